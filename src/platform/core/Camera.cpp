@@ -1,0 +1,10 @@
+#include "platform/core/Camera.h"
+
+namespace engine {
+
+const Camera& Camera::Main() {
+  static const Camera main;
+  return main;
+}
+
+}  // namespace engine

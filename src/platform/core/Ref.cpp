@@ -1,0 +1,14 @@
+#include "platform/core/Ref.h"
+
+#include <cstdlib>
+
+#include "platform/base/Log.h"
+
+namespace engine::detail {
+
+void FailNullRef() {
+  Log::Write("Ref used after its object was destroyed (or never set)");
+  std::abort();
+}
+
+}  // namespace engine::detail
