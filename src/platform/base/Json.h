@@ -1,0 +1,63 @@
+#pragma once
+// The record serializer. Records list their fields once with ENGINE_RECORD; these functions
+// write them as JSON (keys in field order) and read them back (absent keys leave the field as
+// in a new record). Bad text or a value of the wrong shape is an error value, never an
+// exception and never a crash.
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "platform/base/JsonError.h"
+#include "platform/base/JsonReader.h"
+#include "platform/base/JsonRecord.h"
+#include "platform/base/JsonValue.h"
+#include "platform/base/JsonWriter.h"
+#include "platform/base/Result.h"
+
+namespace engine {
+
+// Parses JSON text; a malformed text gives its 1-based line and column.
+Result<Json> ParseJson(std::string_view text);
+
+// Dumps a JSON value as text (-1: one line; otherwise that many spaces per level). Broken
+// UTF-8 inside strings is written as U+FFFD rather than failing.
+std::string DumpJson(const Json& json, int indent = -1);
+
+// The JSON form of a value.
+template <class T>
+Json ToJson(const T& value) {
+  Json out;
+  detail::WriteJson(out, value);
+  return out;
+}
+
+// The JSON text of a value.
+template <class T>
+std::string ToJsonText(const T& value, int indent = -1) {
+  return DumpJson(ToJson(value), indent);
+}
+
+// Reads a value from parsed JSON, starting from a new (default-made) value.
+template <class T>
+Result<T> FromJsonValue(const Json& json) {
+  try {
+    T value{};
+    detail::JsonReader reader;
+    reader.Read(json, value);
+    if (reader.Failed()) return reader.Error();
+    return value;
+  } catch (const std::exception& error) {
+    return JsonError{0, 0, error.what()};
+  }
+}
+
+// Reads a value from JSON text.
+template <class T>
+Result<T> FromJson(std::string_view text) {
+  Result<Json> parsed = ParseJson(text);
+  if (!parsed.ok()) return parsed.error();
+  return FromJsonValue<T>(parsed.value());
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+// Strings under keys, kept in one SQLite database file (or in memory for tests). Every write
+// is its own transaction with full syncing, so a crash at any moment leaves the old or the new
+// value of a key, never a torn one. The game reads and writes through Current().
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/base/Result.h"
+#include "platform/store/SqliteStatement.h"
+#include "platform/store/StoreError.h"
+
+struct sqlite3;
+
+namespace engine {
+
+class KeyValueStore {
+ public:
+  using OpenResult = Result<std::unique_ptr<KeyValueStore>, StoreError>;
+
+  // Opens or creates the store file, creating its folder. A file that cannot be opened or is
+  // not a SQLite database is an error naming it, and the file is left untouched.
+  static OpenResult Open(const std::filesystem::path& path);
+  // A store that lives only as long as the object (for tests and throwaway runs).
+  static std::unique_ptr<KeyValueStore> OpenInMemory();
+
+  ~KeyValueStore();
+  KeyValueStore(const KeyValueStore&) = delete;
+  KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+  // The value under key, or nothing when the key is not stored (or cannot be read).
+  std::optional<std::string> Get(std::string_view key) const;
+  // Stores value under key, replacing the earlier one; false (and a log line) on failure.
+  bool Set(std::string_view key, std::string_view value);
+  // Removes key; true when the store no longer holds it.
+  bool Remove(std::string_view key);
+  // True when a value is stored under key.
+  bool Has(std::string_view key) const;
+
+  // The database file, or ":memory:".
+  const std::string& Location() const { return location_; }
+
+  // The process-wide store the game uses; null until one is set. Not owned: a store that is
+  // destroyed while current clears the slot.
+  static KeyValueStore* Current();
+  static void SetCurrent(KeyValueStore* store);
+
+ private:
+  KeyValueStore(sqlite3* db, std::string location);
+  // Prepares the table and statements; an error message when the file is not usable.
+  std::optional<std::string> Initialize(bool persistent);
+  void LogFailure(std::string_view action, std::string_view key) const;
+
+  sqlite3* db_;
+  std::string location_;
+  mutable detail::SqliteStatement select_;
+  detail::SqliteStatement upsert_;
+  detail::SqliteStatement delete_;
+};
+
+}  // namespace engine

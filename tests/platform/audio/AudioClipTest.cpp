@@ -1,0 +1,107 @@
+#include "platform/audio/AudioClip.h"
+
+#include <gtest/gtest.h>
+#include <sndfile.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/audio/AudioClipFile.h"
+#include "platform/audio/ClipSynthesizer.h"
+
+namespace {
+
+using engine::AudioClip;
+using engine::ClipSynthesizer;
+
+TEST(AudioClip, RejectsLayoutsNoSourceCanPlay) {
+  EXPECT_EQ(AudioClip::Create("x", 3, 44100, {}), nullptr);
+  EXPECT_EQ(AudioClip::Create("x", 1, 0, {}), nullptr);
+  EXPECT_EQ(AudioClip::Create("x", 2, 44100, {0.1f, 0.2f, 0.3f}), nullptr);
+  auto stereo = AudioClip::Create("x", 2, 4, {0.f, 0.f, 1.f, 1.f, 0.f, 0.f});
+  ASSERT_NE(stereo, nullptr);
+  EXPECT_EQ(stereo->Frames(), 3u);
+  EXPECT_DOUBLE_EQ(stereo->Length(), 0.75);
+}
+
+TEST(AudioClip, Int16ConversionClampsAndKeepsSilenceForNaN) {
+  auto clip = AudioClip::Create("x", 1, 8, {2.0f, -2.0f, 0.5f, std::nanf("")});
+  EXPECT_EQ(clip->ToInt16(), (std::vector<std::int16_t>{32767, -32767, 16384, 0}));
+  auto back = AudioClip::FromInt16("y", 1, 8, {-32768, 0, 16384});
+  EXPECT_EQ(back->Samples(), (std::vector<float>{-1.0f, 0.0f, 0.5f}));
+}
+
+TEST(ClipSynthesizer, EveryNamedClipIsAudibleBoundedAndRepeatable) {
+  for (const auto& name : ClipSynthesizer::Names()) {
+    auto clip = ClipSynthesizer::Make(name);
+    ASSERT_NE(clip, nullptr) << name;
+    EXPECT_EQ(clip->Name(), name);
+    EXPECT_GT(clip->Frames(), 0u) << name;
+    float peak = 0.0f;
+    for (float s : clip->Samples()) peak = std::max(peak, std::fabs(s));
+    EXPECT_GT(peak, 0.3f) << name << " is too quiet";
+    EXPECT_LE(peak, 1.0f) << name << " clips";
+    EXPECT_EQ(ClipSynthesizer::Make(name)->Samples(), clip->Samples()) << name;
+
+    const bool music = name.rfind("music_", 0) == 0;
+    if (music) {
+      EXPECT_GE(clip->Length(), 4.0) << name;
+    } else {
+      EXPECT_LE(clip->Length(), 1.0) << name;
+      EXPECT_LT(std::fabs(clip->Samples().back()), 0.01f) << name << " ends with a click";
+    }
+    // A loop must join without a jump; an effect must start from silence.
+    const float seam = std::fabs(clip->Samples().front() - (music ? clip->Samples().back() : 0.0f));
+    EXPECT_LT(seam, 0.05f) << name;
+  }
+  EXPECT_EQ(ClipSynthesizer::Make("no such sound"), nullptr);
+}
+
+class TempFile {
+ public:
+  explicit TempFile(const std::string& name)
+      : path_(std::filesystem::temp_directory_path() / ("glossring-audio-" + std::to_string(getpid()) + "-" + name)) {}
+  ~TempFile() { std::filesystem::remove(path_); }
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+TEST(AudioClipFile, LoadsWhatLibsndfileWrote) {
+  TempFile file("chime.wav");
+  const std::vector<float> written = {0.0f, 0.5f, -0.5f, 0.25f, 1.0f, -1.0f};
+  SF_INFO info{};
+  info.samplerate = 22050;
+  info.channels = 2;
+  info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+  SNDFILE* out = sf_open(file.Path().c_str(), SFM_WRITE, &info);
+  ASSERT_NE(out, nullptr) << sf_strerror(nullptr);
+  ASSERT_EQ(sf_writef_float(out, written.data(), 3), 3);
+  sf_close(out);
+
+  auto loaded = engine::LoadAudioClip(file.Path());
+  ASSERT_TRUE(loaded.ok()) << loaded.error().ToString();
+  const auto& clip = *loaded.value();
+  EXPECT_EQ(clip.Name(), file.Path().stem().string());
+  EXPECT_EQ(clip.Channels(), 2);
+  EXPECT_EQ(clip.SampleRate(), 22050);
+  ASSERT_EQ(clip.Samples().size(), written.size());
+  for (std::size_t i = 0; i < written.size(); ++i) EXPECT_NEAR(clip.Samples()[i], written[i], 1.0 / 16384) << i;
+}
+
+TEST(AudioClipFile, MissingOrUnreadableFilesAreErrorsNamingThem) {
+  TempFile garbage("garbage.wav");
+  std::ofstream(garbage.Path()) << "RIFF but not really a wave file";
+  TempFile missing("missing.wav");
+  for (const auto& path : {garbage.Path(), missing.Path()}) {
+    auto loaded = engine::LoadAudioClip(path);
+    ASSERT_FALSE(loaded.ok()) << path;
+    EXPECT_NE(loaded.error().message.find(path.string()), std::string::npos) << loaded.error().message;
+  }
+}
+
+}  // namespace
