@@ -1,0 +1,127 @@
+#include "tools/dictionary/DictionaryEntryParser.h"
+
+#include <vector>
+
+#include "platform/base/Text.h"
+
+#include "tools/dictionary/ClearExtraSpaces.h"
+#include "tools/dictionary/DictionaryLayout.h"
+
+namespace tools {
+namespace {
+
+namespace layout = dictionary_layout;
+
+bool Contains(std::u16string_view text, std::u16string_view part) {
+  return text.find(part) != std::u16string_view::npos;
+}
+
+// Length of the marker that starts at position, or 0 when none does.
+std::size_t MarkerAt(std::u16string_view text, std::size_t position) {
+  const std::u16string_view rest = text.substr(position);
+  for (std::u16string_view marker : layout::kNounMarkers) {
+    if (rest.starts_with(marker)) return marker.size();
+  }
+  if (rest.starts_with(layout::kAdjectiveMarker)) return layout::kAdjectiveMarker.size();
+  return 0;
+}
+
+// The entry cut at every marker, empty pieces dropped; only the first two are of use.
+std::vector<std::u16string_view> SplitAtMarkers(std::u16string_view entry) {
+  std::vector<std::u16string_view> pieces;
+  std::size_t pieceStart = 0;
+  std::size_t i = 0;
+  while (i < entry.size() && pieces.size() < 2) {
+    const std::size_t markerLength = entry[i] == u' ' ? MarkerAt(entry, i) : 0;
+    if (markerLength == 0) {
+      ++i;
+      continue;
+    }
+    if (i > pieceStart) pieces.push_back(entry.substr(pieceStart, i - pieceStart));
+    i += markerLength;
+    pieceStart = i;
+  }
+  if (pieces.size() < 2 && pieceStart < entry.size()) pieces.push_back(entry.substr(pieceStart));
+  return pieces;
+}
+
+void RemoveAll(std::u16string& text, std::u16string_view part) {
+  std::size_t found = text.find(part);
+  if (found == std::u16string::npos) return;
+  std::u16string kept;
+  kept.reserve(text.size());
+  std::size_t from = 0;
+  while (found != std::u16string::npos) {
+    kept.append(text, from, found - from);
+    from = found + part.size();
+    found = text.find(part, from);
+  }
+  kept.append(text, from, std::u16string::npos);
+  text = std::move(kept);
+}
+
+// "(n)" or "(n*)", in the order the import removes them: (0), (0*), (1), (1*), ...
+std::vector<std::u16string> ReferencePatterns() {
+  std::vector<std::u16string> patterns;
+  for (int n = 0; n < layout::kReferenceNumberLimit; ++n) {
+    for (std::u16string_view closing : {std::u16string_view(u")"), std::u16string_view(u"*)")}) {
+      std::u16string pattern(1, u'(');
+      if (n >= 10) pattern.push_back(static_cast<char16_t>(u'0' + n / 10));
+      pattern.push_back(static_cast<char16_t>(u'0' + n % 10));
+      pattern.append(closing);
+      patterns.push_back(std::move(pattern));
+    }
+  }
+  return patterns;
+}
+
+}  // namespace
+
+std::optional<DictionaryEntry> DictionaryEntryParser::Parse(std::u16string_view entry) {
+  const std::vector<std::u16string_view> pieces = SplitAtMarkers(entry);
+  if (pieces.size() < 2) return std::nullopt;
+
+  bool nounMark = false;
+  for (std::u16string_view marker : layout::kNounMarkers) nounMark = nounMark || Contains(entry, marker);
+  const bool adjectiveMark = Contains(entry, layout::kAdjectiveMarker);
+
+  DictionaryEntry result;
+  result.word = WordFromHead(pieces[0]);
+  result.partOfSpeech = std::u16string(nounMark && !adjectiveMark ? layout::kNoun : layout::kAdjective);
+  result.defenition = CleanDefinition(FindSense(pieces[1]));
+  return result;
+}
+
+std::u16string DictionaryEntryParser::WordFromHead(std::u16string_view head) {
+  std::u16string word(head);
+  RemoveAll(word, u"10");
+  for (char16_t digit = u'1'; digit <= u'9'; ++digit) RemoveAll(word, std::u16string_view(&digit, 1));
+  return engine::text::ToLower(word);
+}
+
+std::u16string_view DictionaryEntryParser::FindSense(std::u16string_view body) {
+  std::optional<std::size_t> start;
+  for (std::size_t i = 0; i < body.size(); ++i) {
+    if (body.substr(i).starts_with(layout::kFirstSense)) start = i + layout::kFirstSense.size();
+    if (body[i] != u'.') continue;
+    const bool senseEnds = i + 1 == body.size() ||
+                           (body.substr(i + 1).starts_with(layout::kLineBreak) && start && *start < i);
+    if (!senseEnds) continue;
+    const std::size_t from = start.value_or(0);
+    if (from > i) return {};
+    return body.substr(from, i + 1 - from);
+  }
+  return {};
+}
+
+std::u16string DictionaryEntryParser::CleanDefinition(std::u16string_view sense) {
+  std::u16string text(sense);
+  RemoveAll(text, layout::kLineBreak);
+  if (text.find(u'(') != std::u16string::npos) {
+    static const std::vector<std::u16string> kReferences = ReferencePatterns();
+    for (const std::u16string& reference : kReferences) RemoveAll(text, reference);
+  }
+  return ClearExtraSpaces(text);
+}
+
+}  // namespace tools

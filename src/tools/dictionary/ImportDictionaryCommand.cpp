@@ -1,0 +1,91 @@
+#include "tools/dictionary/ImportDictionaryCommand.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "platform/core/World.h"
+#include "platform/base/Text.h"
+#include "tools/common/InputFile.h"
+#include "tools/common/ProgressBar.h"
+#include "tools/common/SimulatedRun.h"
+#include "tools/common/ToolFailure.h"
+#include "tools/common/ToolOutput.h"
+#include "tools/dictionary/DictionaryImporter.h"
+#include "tools/dictionary/DictionaryLayout.h"
+#include "tools/dictionary/DictionaryTextDecoder.h"
+#include "tools/dictionary/DictionaryImportManager.h"
+
+namespace tools {
+namespace {
+
+struct ImportOptions {
+  std::string input;
+  std::string output = "-";
+  int indent = -1;
+  bool listSkipped = false;
+};
+
+void ReportSkipped(const std::string& path, const DictionaryImporter& importer) {
+  for (const DictionaryImporter::SkippedEntry& skipped : importer.Skipped()) {
+    const std::string word = skipped.word.empty() ? std::string("-") : engine::text::ToUtf8(skipped.word);
+    const std::string line = path + ":" + std::to_string(skipped.line) + ": skipped " + word + ": " +
+                             std::string(Describe(skipped.reason));
+    std::fprintf(stderr, "%s\n", line.c_str());
+  }
+}
+
+void RunImport(const ImportOptions& options) {
+  std::string error;
+  const std::optional<std::string> bytes = ReadInputFile(options.input, error);
+  if (!bytes) FailTool(error);
+
+  DictionaryTextDecoder::Problem problem;
+  if (!DictionaryTextDecoder::Decode(*bytes, problem)) {
+    FailTool(FormatInputError(options.input, problem.line, problem.column, problem.what));
+  }
+
+  // The import runs as the development component does in a scene: started, then one frame on.
+  engine::World world(engine::World::ClockKind::Simulated);
+  auto manager = world.CreateObject("DictionaryImportManager")->AddComponent<DictionaryImportManager>();
+  manager->WordBaseToDevelop = *bytes;
+  manager->JsonIndent = options.indent;
+  {
+    ProgressBar bar("import-dictionary");
+    manager->ImportProgress = [&bar](std::size_t done, std::size_t total) { bar.Update(done, total); };
+    manager->Split();
+    RunWorldUntil(world, [&] { return !manager->SplitRunning(); });
+    manager->ImportProgress = {};
+  }
+  const DictionaryImporter& importer = manager->Importer();
+  if (options.listSkipped) ReportSkipped(options.input, importer);
+  if (!manager->DataBaseText()) {
+    FailTool(options.input + ": no noun or adjective entry passed the checks; nothing written");
+  }
+  if (const ToolStatus written = WriteOutputAtomically(options.output, *manager->DataBaseText()); !written) {
+    FailTool(written.message);
+  }
+
+  std::size_t nouns = 0;
+  for (const DictionaryEntry& entry : importer.Accepted()) nouns += entry.partOfSpeech == dictionary_layout::kNoun;
+  std::fprintf(stderr, "import-dictionary: %zu words (%zu nouns, %zu adjectives), %zu entries skipped\n",
+               importer.Accepted().size(), nouns, importer.Accepted().size() - nouns, importer.Skipped().size());
+}
+
+}  // namespace
+
+void RegisterImportDictionaryCommand(CLI::App& app) {
+  auto options = std::make_shared<ImportOptions>();
+  CLI::App* command = app.add_subcommand(
+      "import-dictionary", "Turn a Russian dictionary text (CR LF lines) into a word database of nouns and adjectives");
+  command->add_option("FILE", options->input, "Dictionary text, UTF-8 (\"-\" for standard input)")->required();
+  command->add_option("-o,--output", options->output, "Word database JSON to write ('-': standard output)")
+      ->capture_default_str();
+  command->add_option("--indent", options->indent, "Spaces per JSON level (-1: one line)")->capture_default_str();
+  command->add_flag("--list-skipped", options->listSkipped,
+                    "List every skipped entry with its line and the reason on standard error");
+  command->callback([options] { RunImport(*options); });
+}
+
+}  // namespace tools

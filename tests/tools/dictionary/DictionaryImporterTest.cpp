@@ -1,0 +1,140 @@
+#include "tools/dictionary/DictionaryImporter.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tools {
+namespace {
+
+constexpr std::u16string_view kSeparator = u"\r\n\r\n  ";
+
+std::u16string Dictionary(const std::vector<std::u16string>& entries) {
+  std::u16string text = u"СЛОВАРЬ";
+  for (const std::u16string& entry : entries) text += std::u16string(kSeparator) + entry;
+  return text;
+}
+
+std::vector<std::u16string> Words(const DictionaryImporter& importer) {
+  std::vector<std::u16string> words;
+  for (const DictionaryEntry& entry : importer.Accepted()) words.push_back(entry.word);
+  return words;
+}
+
+TEST(DictionaryImporterTest, KeepsNounsAndAdjectivesWithTheirFirstSenseInTextOrder) {
+  DictionaryImporter importer;
+  importer.Import(Dictionary({
+      u"КОТ м. Домашний зверь, ловящий мышей.",
+      u"ЛУК2 м. 1. Старинное оружие для стрел.\r\n2. Второе значение тут.",
+      u"НОВЫЙ прил. Недавно сделанный (3) или \r\nкупленный.",
+  }));
+  ASSERT_EQ(importer.Accepted().size(), 3u);
+  const DictionaryEntry& noun = importer.Accepted()[1];
+  EXPECT_EQ(noun.word, u"лук");
+  EXPECT_EQ(noun.partOfSpeech, u"noun");
+  EXPECT_EQ(noun.defenition, u"Старинное оружие для стрел.");
+  const DictionaryEntry& adjective = importer.Accepted()[2];
+  EXPECT_EQ(adjective.partOfSpeech, u"adj");
+  EXPECT_EQ(adjective.defenition, u"Недавно сделанный или купленный.");
+  ASSERT_EQ(importer.Skipped().size(), 1u);
+  EXPECT_EQ(importer.Skipped()[0].reason, EntryVerdict::NoMarker);  // the title
+}
+
+TEST(DictionaryImporterTest, RefusesEntriesThatFailAChecksWithTheReason) {
+  const struct {
+    std::u16string entry;
+    EntryVerdict reason;
+  } cases[] = {
+      {u"ГЛАГОЛ несов. Делать что-нибудь долго.", EntryVerdict::NoMarker},
+      {u"СЛЕШ м. Знак // между словами.", EntryVerdict::RefusedSeparator},
+      {u"ТОЧКА ж. Знак препинания; конец фразы.", EntryVerdict::RefusedSeparator},
+      {u"ЁЖ м. Колючий лесной зверёк.", EntryVerdict::ShortWord},
+      {u"КОНЕЦ м. Без точки на конце", EntryVerdict::NoSenseEnd},
+      {u"СЛИТНО ср. Одно-единое-слово.", EntryVerdict::NoSpace},
+      // Ten Cyrillic letters are ten characters (twenty bytes): still too short.
+      {u"КРАТКО ср. Очень кра.", EntryVerdict::ShortDefinition},
+      {u"СОК м. Высокий стакан напитка.", EntryVerdict::ContainsWord},
+      {u"ДВА СЛОВА м. Заголовок из двух слов.", EntryVerdict::WordHasSpace},
+      {u"ХАТА ж. То же, что: изба крестьянская.", EntryVerdict::CrossReference},
+      {u"ЛЕВЫЙ прил. по знач. сущ. левая сторона.", EntryVerdict::CrossReference},
+      {u"ДЕЛО ср. Занятие, см. работа.", EntryVerdict::CrossReference},
+      {u"ДОМОВОЙ прил. к сущ. жилище человека.", EntryVerdict::CrossReference},
+  };
+  for (const auto& c : cases) {
+    DictionaryImporter importer;
+    importer.Import(Dictionary({c.entry}));
+    EXPECT_TRUE(importer.Accepted().empty()) << Describe(c.reason);
+    ASSERT_EQ(importer.Skipped().size(), 2u) << Describe(c.reason);  // the title piece, then the entry
+    EXPECT_EQ(importer.Skipped()[1].reason, c.reason) << Describe(importer.Skipped()[1].reason);
+  }
+}
+
+TEST(DictionaryImporterTest, LengthLimitsCountCharactersNotBytes) {
+  DictionaryImporter importer;
+  importer.Import(Dictionary({u"ЁЖИК м. Ежик мой д.", u"КОТ м. Зверь мой д."}));
+  // "Ежик мой д." and "Зверь мой д." have 11 and 12 characters.
+  EXPECT_EQ(Words(importer), (std::vector<std::u16string>{u"ёжик", u"кот"}));
+}
+
+TEST(DictionaryImporterTest, ContainsWordTestIsCaseSensitive) {
+  DictionaryImporter importer;
+  importer.Import(Dictionary({u"КОТ м. Кот домашний, ловит мышей."}));
+  EXPECT_EQ(Words(importer), std::vector<std::u16string>{u"кот"});
+}
+
+TEST(DictionaryImporterTest, LaterDuplicateWordsAndDefinitionsAreRefused) {
+  DictionaryImporter importer;
+  importer.Import(Dictionary({
+      u"ЛУК1 м. Огородное растение с перьями.",
+      u"ЛУК2 м. Старинное оружие для стрел.",
+      u"ЧЕСНОК м. Огородное растение с перьями.",
+      u"ЛЕС м. Много деревьев вместе.",
+  }));
+  EXPECT_EQ(Words(importer), (std::vector<std::u16string>{u"лук", u"лес"}));
+  ASSERT_EQ(importer.Skipped().size(), 3u);
+  EXPECT_EQ(importer.Skipped()[1].reason, EntryVerdict::DuplicateWord);
+  EXPECT_EQ(importer.Skipped()[2].reason, EntryVerdict::DuplicateDefinition);
+  EXPECT_EQ(importer.Skipped()[2].word, u"чеснок");
+}
+
+TEST(DictionaryImporterTest, EmptyPiecesAreIgnoredAndLinesAreCounted) {
+  const std::u16string text = u"ЗАГОЛОВОК\r\nвторая строка" + std::u16string(kSeparator) + std::u16string(kSeparator) +
+                              u"КОТ м. 1. Домашний зверь.\r\n2. Ещё.\r\n3. Третье." + std::u16string(kSeparator) +
+                              u"ДВ м. Короткое слово тут.";
+  DictionaryImporter importer;
+  importer.Import(text);
+  ASSERT_EQ(importer.Accepted().size(), 1u);
+  EXPECT_EQ(importer.Accepted()[0].line, 6);
+  ASSERT_EQ(importer.Skipped().size(), 2u);
+  EXPECT_EQ(importer.Skipped()[0].line, 1);
+  EXPECT_EQ(importer.Skipped()[1].line, 10);
+  EXPECT_EQ(importer.Skipped()[1].reason, EntryVerdict::ShortWord);
+}
+
+TEST(DictionaryImporterTest, ANewImportReplacesTheOldResultAndReportsProgressToTheEnd) {
+  DictionaryImporter importer;
+  importer.Import(Dictionary({u"КОТ м. Домашний зверь, ловящий мышей."}));
+  const std::u16string second = Dictionary({u"КОТ м. Другое описание этого зверя."});
+  std::size_t lastDone = 0;
+  std::size_t lastTotal = 0;
+  importer.Import(second, [&](std::size_t done, std::size_t total) {
+    EXPECT_GE(done, lastDone);
+    lastDone = done;
+    lastTotal = total;
+  });
+  ASSERT_EQ(importer.Accepted().size(), 1u);
+  EXPECT_EQ(importer.Accepted()[0].defenition, u"Другое описание этого зверя.");
+  EXPECT_EQ(lastDone, second.size());
+  EXPECT_EQ(lastTotal, second.size());
+}
+
+TEST(DictionaryImporterTest, EmptyTextGivesNothing) {
+  DictionaryImporter importer;
+  importer.Import(u"");
+  EXPECT_TRUE(importer.Accepted().empty());
+  EXPECT_TRUE(importer.Skipped().empty());
+}
+
+}  // namespace
+}  // namespace tools

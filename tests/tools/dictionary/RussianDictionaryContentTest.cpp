@@ -1,0 +1,71 @@
+// Guards the shipped Russian dictionary text: it must import whole, give the level generator
+// words of every ring length, and never give away an answer in its own definition.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "platform/base/Text.h"
+#include "tools/dictionary/DictionaryImporter.h"
+#include "tools/dictionary/DictionaryTextDecoder.h"
+
+namespace tools {
+namespace {
+
+class RussianDictionaryContentTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    std::ifstream in(std::string(GLOSSRING_SOURCE_DIR) + "/content/dictionary.ru.txt", std::ios::binary);
+    ASSERT_TRUE(in) << "content/dictionary.ru.txt is missing";
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    DictionaryTextDecoder::Problem problem;
+    const auto text = DictionaryTextDecoder::Decode(bytes.str(), problem);
+    ASSERT_TRUE(text.has_value()) << "line " << problem.line << ": " << problem.what;
+    importer_ = new DictionaryImporter();
+    importer_->Import(*text);
+  }
+  static void TearDownTestSuite() {
+    delete importer_;
+    importer_ = nullptr;
+  }
+
+  static DictionaryImporter* importer_;
+};
+
+DictionaryImporter* RussianDictionaryContentTest::importer_ = nullptr;
+
+TEST_F(RussianDictionaryContentTest, EveryEntryImportsBesidesTheTitleAndLaterHomonyms) {
+  ASSERT_NE(importer_, nullptr);
+  ASSERT_FALSE(importer_->Skipped().empty());
+  EXPECT_EQ(importer_->Skipped()[0].line, 1);
+  for (std::size_t i = 1; i < importer_->Skipped().size(); ++i) {
+    const auto& skipped = importer_->Skipped()[i];
+    EXPECT_EQ(skipped.reason, EntryVerdict::DuplicateWord)
+        << "line " << skipped.line << " " << engine::text::ToUtf8(skipped.word) << ": " << Describe(skipped.reason);
+  }
+  EXPECT_GE(importer_->Accepted().size(), 1000u);
+}
+
+TEST_F(RussianDictionaryContentTest, DefinitionsNeverHoldTheirWordInAnyCaseAndFitTheCard) {
+  ASSERT_NE(importer_, nullptr);
+  for (const DictionaryEntry& entry : importer_->Accepted()) {
+    const std::string where = "line " + std::to_string(entry.line) + " " + engine::text::ToUtf8(entry.word);
+    EXPECT_FALSE(engine::text::Contains(engine::text::ToLower(entry.defenition), entry.word)) << where;
+    EXPECT_LE(entry.defenition.size(), 100u) << where;
+    for (char16_t letter : entry.word) EXPECT_TRUE(letter >= u'а' && letter <= u'я') << where;
+  }
+}
+
+TEST_F(RussianDictionaryContentTest, OffersManyWordsOfEveryRingLength) {
+  ASSERT_NE(importer_, nullptr);
+  std::map<std::size_t, int> byLength;
+  for (const DictionaryEntry& entry : importer_->Accepted()) ++byLength[entry.word.size()];
+  for (std::size_t length = 3; length <= 8; ++length) EXPECT_GE(byLength[length], 60) << length << " letters";
+}
+
+}  // namespace
+}  // namespace tools
