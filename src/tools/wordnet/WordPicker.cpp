@@ -1,0 +1,69 @@
+#include "tools/wordnet/WordPicker.h"
+
+#include <cstdint>
+#include <limits>
+
+namespace tools::wordnet {
+namespace {
+
+// Reads text as a decimal 32-bit integer (optional sign, surrounding blanks allowed).
+bool ReadsAsPositiveInt32(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  bool negative = false;
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  if (text.empty()) return false;
+  std::int64_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + (c - '0');
+    if (value > std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1) return false;
+  }
+  if (negative) value = -value;
+  return value > 0 && value <= std::numeric_limits<std::int32_t>::max();
+}
+
+bool IsUpperLetter(char c) { return c >= 'A' && c <= 'Z'; }
+
+}  // namespace
+
+bool WordPicker::IsWordIsDigit(const Synset* synset) {
+  if (synset == nullptr) return false;
+  for (std::string_view word : synset->words) {
+    if (ReadsAsPositiveInt32(word)) return true;
+  }
+  return false;
+}
+
+bool WordPicker::IsUsableWord(std::string_view word) {
+  if (word.find_first_of("|&@:\"()_-") != std::string_view::npos) return false;
+  if (word.find_first_of("0123456789") != std::string_view::npos) return false;
+  for (char c : word) {
+    if (!IsUpperLetter(c)) return true;
+  }
+  return false;  // all capitals, or empty
+}
+
+std::vector<PickedWord> WordPicker::Pick(const std::vector<std::vector<const Synset*>>& wordItems) {
+  std::vector<PickedWord> picked;
+  picked.reserve(wordItems.size());
+  for (const auto& synsets : wordItems) {
+    for (const Synset* synset : synsets) {
+      if (synset == nullptr || IsWordIsDigit(synset)) continue;
+      const PickedWord* served = nullptr;
+      for (std::string_view word : synset->words) {
+        if (IsUsableWord(word)) {
+          served = &picked.emplace_back(PickedWord{word, synset});
+          break;
+        }
+      }
+      if (served != nullptr) break;
+    }
+  }
+  return picked;
+}
+
+}  // namespace tools::wordnet

@@ -1,0 +1,110 @@
+#include "tools/wordnet/WordnetCommands.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "platform/core/World.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/store/StorePath.h"
+#include "tools/common/ProgressBar.h"
+#include "tools/common/ToolFailure.h"
+#include "tools/common/ToolOutput.h"
+#include "tools/wordnet/GameManager.h"
+#include "tools/wordnet/WordCheck.h"
+#include "tools/wordnet/WordNetDirectory.h"
+
+namespace tools {
+namespace {
+
+struct BuildArguments {
+  std::string dir = wordnet::WordNetDirectory::kDefaultPath;
+  std::string store;
+  std::string nounsOut;
+  std::string adjectivesOut;
+};
+
+// The data and index file of every part of speech in dir, as the builder's data objects.
+std::vector<GameManager::DataObject> DataObjectsOf(const std::string& dir) {
+  std::vector<GameManager::DataObject> objects;
+  for (wordnet::PartOfSpeech pos : wordnet::kAllPartsOfSpeech) {
+    std::string suffix(wordnet::PartOfSpeechFileSuffix(pos));
+    for (GameManager::DataType type : {GameManager::DataType::data, GameManager::DataType::index}) {
+      std::string path = dir + (type == GameManager::DataType::data ? "/data." : "/index.") + suffix;
+      auto opened = wordnet::TextSource::FromFile(path);
+      if (!opened.source) FailTool(opened.error.Text());
+      objects.push_back({std::move(opened.source), pos, type});
+    }
+  }
+  return objects;
+}
+
+// Counts record objects in a database text; inside strings a quote is escaped, so the
+// pattern only matches where a record starts.
+std::size_t RecordCount(const std::string& text) {
+  constexpr std::string_view kRecordStart = "{\"word\":";
+  std::size_t count = 0;
+  for (std::size_t at = text.find(kRecordStart); at != std::string::npos; at = text.find(kRecordStart, at + 1)) ++count;
+  return count;
+}
+
+void RunBuild(const BuildArguments& args) {
+  std::vector<GameManager::DataObject> objects = DataObjectsOf(args.dir);
+  std::string storePath = args.store.empty() ? engine::DefaultStorePath().string() : args.store;
+  auto store = engine::KeyValueStore::Open(storePath);
+  if (!store.ok()) FailTool(storePath + ": " + store.error().message);
+
+  engine::World world(engine::World::ClockKind::Simulated);
+  auto builder = world.CreateObject("GameManager")->AddComponent<GameManager>();
+  builder->DataObjects = std::move(objects);
+  builder->Store = store.value().get();
+  // The reader loads before the first frame; the frame loop runs as fast as the machine allows.
+  while (!builder->Loaded() && !builder->LoadError()) world.Step();
+  if (builder->LoadError()) FailTool(builder->LoadError()->Text());
+
+  {
+    ProgressBar bar("WordNet walk");
+    builder->Progress = [&bar](std::size_t done, std::size_t total) { bar.Update(done, total); };
+    builder->SetWord();
+  }
+  if (builder->StoreFailed()) FailTool(storePath + ": cannot store \"DataBase\"");
+  for (const auto& [path, text] : {std::pair{args.nounsOut, builder->NounDataBaseText()},
+                                   std::pair{args.adjectivesOut, builder->AdjectiveDataBaseText()}}) {
+    if (path.empty()) continue;
+    ToolStatus written = WriteOutputAtomically(path, text.empty() ? std::string("{\"words\":[]}") : text);
+    if (!written) FailTool(written.message);
+  }
+  std::fprintf(stderr, "wordnet: %zu noun records, %zu adjective records; \"DataBase\" stored in %s\n",
+               RecordCount(builder->NounDataBaseText()), RecordCount(builder->AdjectiveDataBaseText()),
+               storePath.c_str());
+}
+
+void RunCheckWord(const std::string& word, const std::string& dir) {
+  wordnet::WordNetEngine reader;
+  if (auto error = wordnet::WordNetDirectory::Load(dir, reader)) FailTool(error->Text());
+  std::string text = wordnet::WordCheck::Ask(reader, word).Describe(word);
+  std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+}  // namespace
+
+void RegisterWordnetCommands(CLI::App& app) {
+  auto build = std::make_shared<BuildArguments>();
+  CLI::App* wordnetCommand =
+      app.add_subcommand("wordnet", "Build the WordNet word databases and store them under \"DataBase\"");
+  wordnetCommand->add_option("dir", build->dir, "WordNet directory (data.* and index.* files)")->capture_default_str();
+  wordnetCommand->add_option("--store", build->store, "Key-value store file (default: the game's store)");
+  wordnetCommand->add_option("--nouns-out", build->nounsOut, "Also write the noun database to this file");
+  wordnetCommand->add_option("--adjectives-out", build->adjectivesOut, "Also write the adjective database to this file");
+  wordnetCommand->callback([build] { RunBuild(*build); });
+
+  auto word = std::make_shared<std::string>();
+  auto dir = std::make_shared<std::string>(wordnet::WordNetDirectory::kDefaultPath);
+  CLI::App* check = app.add_subcommand("check-word", "Print what the builder's word check asks the reader");
+  check->add_option("word", *word, "The word to look up")->required();
+  check->add_option("dir", *dir, "WordNet directory")->capture_default_str();
+  check->callback([word, dir] { RunCheckWord(*word, *dir); });
+}
+
+}  // namespace tools
