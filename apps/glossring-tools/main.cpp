@@ -1,0 +1,47 @@
+// glossring-tools: the content pipeline, one subcommand per tool. Every tool reads files and
+// writes one file (or standard output), so the steps chain in scripts/build-content.
+
+#include <CLI/CLI.hpp>
+#include <cstdint>
+#include <cstdio>
+
+#include "platform/base/Random.h"
+#include "tools/levels/BuildChaptersCommand.h"
+#include "tools/levels/GenerateLevelsCommand.h"
+
+#if GLOSSRING_TOOLS_CURATION
+#include "tools/curation/CurateCommand.h"
+#endif
+#if GLOSSRING_TOOLS_DICTIONARY
+#include "tools/dictionary/ImportDictionaryCommand.h"
+#endif
+#if GLOSSRING_TOOLS_WORDNET
+#include GLOSSRING_TOOLS_WORDNET_HEADER
+#endif
+
+int main(int argc, char** argv) {
+  CLI::App app("Glossring content tools: word databases, level pools and chapter files", "glossring-tools");
+  app.require_subcommand(1);
+  std::uint64_t seed = 1;
+  app.add_option("--seed", seed, "Seed of the random source, for reproducible output")->capture_default_str();
+  app.parse_complete_callback([&seed] { engine::Random::Seed(seed); });
+
+#if GLOSSRING_TOOLS_WORDNET
+  tools::RegisterWordnetCommands(app);
+#endif
+#if GLOSSRING_TOOLS_CURATION
+  tools::RegisterCurateCommand(app);
+#endif
+#if GLOSSRING_TOOLS_DICTIONARY
+  tools::RegisterImportDictionaryCommand(app);
+#endif
+  tools::RegisterGenerateLevelsCommand(app);
+  tools::RegisterBuildChaptersCommand(app);
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return app.exit(error);
+  }
+  return 0;
+}

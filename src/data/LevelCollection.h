@@ -1,0 +1,50 @@
+#pragma once
+// A level: the letters of the ring and the words spelled from them. The acceptance rule here is
+// what every generated level obeys: each word can be traced from Letters using each tile once,
+// and the ring never grows past MaxLetterCount. Words are shared records, never copies.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/LetterJson.h"
+#include "data/SerializedWord.h"
+#include "platform/base/JsonRecord.h"
+#include "platform/base/JsonValue.h"
+
+namespace data {
+
+struct LevelCollection {
+  std::int32_t MaxLetterCount = 0;
+  std::vector<char16_t> Letters;  // UTF-16 code units, one per ring tile
+  std::vector<std::shared_ptr<SerializedWord>> words;
+
+  // True when every word is found; a level without words counts as matched.
+  bool LevelIsMatched() const;
+  // True when some record's word equals word exactly (case-sensitive).
+  bool HasSameWord(std::string_view word) const;
+  // Adds the record when the acceptance rule lets it in; true when added. Null is refused.
+  bool AddWordToCollection(const std::shared_ptr<SerializedWord>& word);
+  // Same, with the record's word already in UTF-16 (the generator converts each word once).
+  bool AddWordToCollection(const std::shared_ptr<SerializedWord>& word, std::u16string_view word16);
+};
+
+// Fields in order; Letters goes through its own one-character-string form.
+[[maybe_unused]] inline void EngineVisitFields(const LevelCollection& record, auto&& visit) {
+  visit("MaxLetterCount", record.MaxLetterCount);
+  const engine::Json letters = LettersToJson(record.Letters);
+  visit("Letters", letters);
+  visit("words", record.words);
+}
+
+[[maybe_unused]] inline void EngineVisitFields(LevelCollection& record, auto&& visit) {
+  visit("MaxLetterCount", record.MaxLetterCount);
+  engine::Json letters;  // stays null when the key is absent
+  visit("Letters", letters);
+  if (!letters.is_null()) record.Letters = LettersFromJson(letters);
+  visit("words", record.words);
+}
+
+}  // namespace data

@@ -1,0 +1,33 @@
+#pragma once
+// The player's profile as stored under "Player". A record read from text starts from these
+// zero values; the values of a brand-new player (name, coins, volumes) are set by the game when
+// nothing is stored. Progressed chapters are the same objects the loaded chapter file holds.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/Location.h"
+
+#include "platform/base/JsonRecord.h"
+
+namespace data {
+
+struct User {
+  std::string Name;
+  std::int32_t LastWordIndex = 0;
+  std::vector<std::int32_t> ActivetedTipIndexes;
+  std::int32_t Coins = 0;
+  float MusicVolume = 0.0f;
+  float SoundVolume = 0.0f;
+  bool AllowVibration = false;
+  std::vector<std::shared_ptr<Location>> ProgressedLocations;
+  bool tutorialWatched = false;
+  std::string gender;
+  std::string age;
+};
+
+ENGINE_RECORD(User, Name, LastWordIndex, ActivetedTipIndexes, Coins, MusicVolume, SoundVolume, AllowVibration, ProgressedLocations, tutorialWatched, gender, age)
+
+}  // namespace data

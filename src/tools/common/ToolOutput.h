@@ -1,0 +1,16 @@
+#pragma once
+// Where a tool's text goes: standard output for "-", else a file that appears whole or not at
+// all. The text is written to a temporary file next to the target and renamed over it, so a
+// crash or a full disk never leaves a half-written chapter file behind.
+
+#include <string>
+#include <string_view>
+
+#include "tools/common/ToolStatus.h"
+
+namespace tools {
+
+// Writes text to path ("-" or empty: standard output) atomically; the old file stays on failure.
+ToolStatus WriteOutputAtomically(const std::string& path, std::string_view text);
+
+}  // namespace tools

@@ -1,0 +1,120 @@
+#include "tools/levels/GenerateLevelsCommand.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "data/MainGameManagerDataBase.h"
+#include "data/WordBaseManagerDataBase.h"
+#include "platform/base/Log.h"
+#include "platform/core/World.h"
+#include "tools/common/JsonInput.h"
+#include "tools/common/ProgressBar.h"
+#include "tools/common/SimulatedRun.h"
+#include "tools/common/ToolFailure.h"
+#include "tools/common/ToolOutput.h"
+#include "tools/levels/WordBaseManager.h"
+
+namespace tools {
+namespace {
+
+struct GenerateLevelsOptions {
+  std::string database;
+  std::string nouns;
+  std::string adjectives;
+  std::string output = "-";
+  int indent = 2;
+  bool verbose = false;
+};
+
+template <class DataBase>
+void AppendWordsOf(const std::string& path, data::WordBaseManagerDataBase& input) {
+  std::string error;
+  std::optional<DataBase> read = ReadJsonFile<DataBase>(path, error);
+  if (!read) FailTool(error);
+  input.words.insert(input.words.end(), read->words.begin(), read->words.end());
+}
+
+std::shared_ptr<data::WordBaseManagerDataBase> ReadInput(const GenerateLevelsOptions& options) {
+  auto input = std::make_shared<data::WordBaseManagerDataBase>();
+  if (!options.database.empty()) {
+    AppendWordsOf<data::WordBaseManagerDataBase>(options.database, *input);
+  } else {
+    // The game controller's copy reads its nouns, then its adjectives.
+    if (!options.nouns.empty()) AppendWordsOf<data::MainGameManagerDataBase>(options.nouns, *input);
+    if (!options.adjectives.empty()) AppendWordsOf<data::MainGameManagerDataBase>(options.adjectives, *input);
+  }
+  return input;
+}
+
+// Seeds due over the whole run, counting a phase that ends early as used up.
+std::size_t SeedsDone(const LevelGenerator& generator) {
+  static constexpr int kSeedLengths[LevelGenerator::kPhaseCount] = {3, 5, 6, 7};
+  std::size_t done = 0;
+  for (int phase = 0; phase < LevelGenerator::kPhaseCount; ++phase) {
+    const std::size_t poolSize = generator.PoolSize(kSeedLengths[phase]);
+    if (phase < generator.CurrentPhase()) done += poolSize;
+    if (phase == generator.CurrentPhase()) done += static_cast<std::size_t>(generator.CurrentWordInBase());
+  }
+  return done;
+}
+
+std::size_t SeedsDue(const LevelGenerator& generator) {
+  return generator.PoolSize(3) + generator.PoolSize(5) + generator.PoolSize(6) + generator.PoolSize(7);
+}
+
+void Run(const GenerateLevelsOptions& options) {
+  if (options.database.empty() == (options.nouns.empty() && options.adjectives.empty())) {
+    FailTool("generate-levels: give either DB.json or --nouns/--adjectives");
+  }
+  std::shared_ptr<data::WordBaseManagerDataBase> input = ReadInput(options);
+
+  // Definition parts naming their own word are logged by the generator; shown with --verbose.
+  const bool stderrWas = engine::Log::StderrEnabled();
+  engine::Log::SetStderrEnabled(options.verbose);
+
+  engine::World world(engine::World::ClockKind::Simulated);
+  auto manager = world.CreateObject("WordBaseManager")->AddComponent<WordBaseManager>();
+  manager->WordDataBase = input;
+  manager->JsonIndent = options.indent;
+  manager->GenerateLevels();
+  {
+    ProgressBar bar("generate-levels");
+    const LevelGenerator& generator = manager->Generator();
+    RunWorldUntil(world, [&] { return !manager->GenerationRunning(); },
+                  [&] { bar.Update(SeedsDone(generator), SeedsDue(generator)); });
+  }
+  engine::Log::SetStderrEnabled(stderrWas);
+
+  const bool toStdout = options.output.empty() || options.output == "-";
+  std::FILE* report = toStdout ? stderr : stdout;
+  int phaseNumber = 1;
+  for (const LevelGenerator::PhaseSummary& phase : manager->Generator().PhaseSummaries()) {
+    std::fprintf(report, "phase %d (rings of %d letters): CurrentWordInBase %d, %d levels made\n", phaseNumber++,
+                 phase.maxLetterCount, phase.seedsTaken, phase.levelsMade);
+  }
+  std::fflush(report);
+
+  const std::string& text = manager->PoolFileText().value();
+  if (ToolStatus written = WriteOutputAtomically(options.output, text + "\n"); !written) {
+    FailTool(written.message);
+  }
+}
+
+}  // namespace
+
+void RegisterGenerateLevelsCommand(CLI::App& app) {
+  auto options = std::make_shared<GenerateLevelsOptions>();
+  CLI::App* command = app.add_subcommand(
+      "generate-levels", "Grow level pools (rings of 5 to 8 letters, three words each) from a word database");
+  command->add_option("database", options->database, "Word database JSON (\"words\": play records)");
+  command->add_option("--nouns", options->nouns, "Noun database JSON, for the game controller's copy");
+  command->add_option("--adjectives", options->adjectives, "Adjective database JSON, read after the nouns");
+  command->add_option("-o,--output", options->output, "Level pool file to write ('-': standard output)")
+      ->capture_default_str();
+  command->add_option("--indent", options->indent, "Spaces per JSON level (-1: one line)")->capture_default_str();
+  command->add_flag("--verbose", options->verbose, "Show the generator's log (definition parts naming their word)");
+  command->callback([options] { Run(*options); });
+}
+
+}  // namespace tools

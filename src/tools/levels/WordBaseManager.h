@@ -1,0 +1,72 @@
+#pragma once
+// The development component that turns a word database into level pools and pools into a
+// chapter file. Generation is a timed routine taking one seed word per frame, so a watcher
+// (the tools' progress bar, the count mirrors) sees the lists grow; the tools step its world
+// on the simulated clock as fast as the machine allows.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "data/LevelsDataBase.h"
+#include "data/LocationCollection.h"
+#include "data/WordBaseManagerDataBase.h"
+#include "platform/base/JsonError.h"
+#include "platform/core/ComponentOf.h"
+#include "platform/core/Routine.h"
+#include "tools/levels/LevelGenerator.h"
+
+namespace tools {
+
+class WordBaseManager : public engine::ComponentOf<WordBaseManager> {
+ public:
+  // --- set in the scene ---
+  std::shared_ptr<data::WordBaseManagerDataBase> WordDataBase;  // generation input
+  std::optional<std::string> ItemsForLocationCollection;         // pool file text for the chapter build
+  int JsonIndent = -1;  // -1: one line; otherwise spaces per level in the texts made
+
+  // --- watched while a run goes ---
+  std::int32_t CurrentWordInBase = 0;
+  std::int32_t FirstLevelsCount = 0;
+  std::int32_t SecondLevelsCount = 0;
+  std::int32_t ThirdLevelsCount = 0;
+  std::int32_t FourthLevelsCount = 0;
+
+  // Copies the level lists' sizes into the four counts.
+  void Update() override;
+
+  // Fills the length pools from WordDataBase and starts CreateDataBaseLevels (a running one is
+  // stopped first); without a database it does nothing. Started by the level tool.
+  void GenerateLevels();
+  // The timed routine: one seed per frame through the four phases, then the pool file text.
+  engine::Task CreateDataBaseLevels();
+  // Characters of the card's part of the definition (see GetDefenitionLenght).
+  static std::int32_t GetDefenitionLenght(const data::SerializedWord& word);
+
+  // Builds the chapter file from ItemsForLocationCollection; nothing happens without a text,
+  // and a text that does not parse stops the build (LastBuildError says why).
+  void CreateLocationCollection();
+
+  bool GenerationRunning() const { return generation_.IsRunning(); }
+  const LevelGenerator& Generator() const { return generator_; }
+  // Pool file text of the last finished run; empty until one finished.
+  const std::optional<std::string>& PoolFileText() const { return poolFileText_; }
+  // The pool file as parsed by the last build.
+  const std::optional<data::LevelsDataBase>& LevelsDataBase() const { return levelsDataBase_; }
+  // Chapter file of the last successful build, and its text.
+  const std::optional<data::LocationCollection>& BuiltLocationCollection() const { return locationCollection_; }
+  const std::optional<std::string>& LocationCollectionText() const { return locationCollectionText_; }
+  const std::optional<engine::JsonError>& LastBuildError() const { return lastBuildError_; }
+
+ private:
+  LevelGenerator generator_;
+  engine::RoutineHandle generation_;
+  std::optional<std::string> poolFileText_;
+  std::optional<data::LevelsDataBase> levelsDataBase_;
+  std::optional<data::LocationCollection> locationCollection_;
+  std::optional<std::string> locationCollectionText_;
+  std::optional<engine::JsonError> lastBuildError_;
+};
+
+}  // namespace tools

@@ -1,0 +1,143 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "ChapterFileChecks.h"
+#include "ToolRun.h"
+#include "data/LevelsDataBase.h"
+#include "data/LocationCollection.h"
+#include "platform/base/Json.h"
+
+namespace pipeline {
+namespace {
+
+using ::testing::HasSubstr;
+
+std::string Fixture(const std::string& name) { return std::string(GLOSSRING_TEST_DATA_DIR) + "/" + name; }
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  return buffer.str();
+}
+
+class PipelineTest : public ::testing::Test {
+ protected:
+  PipelineTest() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "glossring-pipeline-XXXXXX").string();
+    scratch_ = ::mkdtemp(pattern.data());
+  }
+  ~PipelineTest() override { std::filesystem::remove_all(scratch_); }
+
+  std::string Scratch(const std::string& name) const { return (scratch_ / name).string(); }
+  void WriteScratch(const std::string& name, const std::string& text) const {
+    std::ofstream(Scratch(name), std::ios::binary) << text;
+  }
+  ToolRunResult MustRun(const std::vector<std::string>& arguments) {
+    ToolRunResult run = RunTools(arguments);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    return run;
+  }
+  template <class T>
+  T ReadJson(const std::string& path) {
+    auto parsed = engine::FromJson<T>(ReadAll(path));
+    EXPECT_TRUE(parsed.ok()) << path << ": " << (parsed.ok() ? "" : parsed.error().ToString());
+    return parsed.ok() ? std::move(parsed).value() : T{};
+  }
+
+  std::filesystem::path scratch_;
+};
+
+// A dictionary text in the import layout: CR LF lines, entries after "\r\n\r\n  ".
+std::string SmallDictionary() {
+  const char* entries[] = {
+      "КОТ м. Домашнее животное семейства кошачьих.",
+      "ТРИКО ср. Облегающий костюм из тонкой ткани.",
+      "КРОТ м. Маленький подземный зверёк с бархатной шкуркой.",
+      "ТОК м. 1. Движение электрических зарядов по проводнику.\r\n2. Место для обмолота зерна.",
+  };
+  std::string text;
+  for (const char* entry : entries) text += std::string("\r\n\r\n  ") + entry;
+  return text + "\r\n";
+}
+
+TEST_F(PipelineTest, DictionaryTextBecomesAChapterFileReproducibly) {
+  WriteScratch("dictionary.txt", SmallDictionary());
+  MustRun({"import-dictionary", Scratch("dictionary.txt"), "-o", Scratch("words.json")});
+  const ToolRunResult generated = MustRun({"generate-levels", Scratch("words.json"), "-o", Scratch("pools.json")});
+  EXPECT_THAT(generated.out, HasSubstr("phase 1 (rings of 5 letters): CurrentWordInBase 2, 1 levels made"));
+  MustRun({"build-chapters", Scratch("pools.json"), "-o", Scratch("chapters.json")});
+
+  const auto file = ReadJson<data::LocationCollection>(Scratch("chapters.json"));
+  ExpectSoundChapterFile(file, false, "small dictionary");
+  ASSERT_EQ(file.Locations.size(), 9u);
+  ASSERT_EQ(file.Locations[0]->Levels.size(), 1u);
+  const auto& level = *file.Locations[0]->Levels[0];
+  EXPECT_EQ(std::u16string(level.Letters.begin(), level.Letters.end()), u"котри");
+  std::vector<std::string> words;
+  for (const auto& word : level.words) words.push_back(word->word);
+  EXPECT_EQ(words, (std::vector<std::string>{"кот", "трико", "крот"}));
+  for (std::size_t c = 1; c < 9; ++c) EXPECT_TRUE(file.Locations[c]->Levels.empty());
+
+  // Standard output carries the same bytes, and a second run makes them again.
+  const ToolRunResult again = MustRun({"build-chapters", Scratch("pools.json")});
+  EXPECT_EQ(again.out, ReadAll(Scratch("chapters.json")));
+  EXPECT_THAT(again.err, HasSubstr("chapter 0: 1 levels"));
+}
+
+TEST_F(PipelineTest, NounsThenAdjectivesGenerateAsTheirConcatenation) {
+  MustRun({"generate-levels", "--nouns", Fixture("nouns.json"), "--adjectives", Fixture("adjectives.json"), "-o",
+           Scratch("split.json")});
+  MustRun({"generate-levels", Fixture("words.json"), "-o", Scratch("joined.json")});
+  EXPECT_EQ(ReadAll(Scratch("split.json")), ReadAll(Scratch("joined.json")));
+  const auto pools = ReadJson<data::LevelsDataBase>(Scratch("joined.json"));
+  EXPECT_FALSE(pools.FirstLevels.empty());
+  EXPECT_FALSE(pools.SecondLevels.empty());
+  for (const auto& level : pools.SecondLevels) {
+    EXPECT_EQ(level->words.size(), 3u);
+    EXPECT_LE(level->Letters.size(), 6u);
+  }
+}
+
+TEST_F(PipelineTest, BadInputsAreNamedWithFileAndLineAndLeaveNoOutputBehind) {
+  WriteScratch("broken.json", "{\n  \"words\": [\n    {\"word\": \"tea\",, }\n  ]\n}\n");
+  WriteScratch("wrong-shape.json", R"({"FirstLevels": [{"MaxLetterCount": "five"}]})");
+  WriteScratch("existing.json", "old content");
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string message;
+  };
+  const std::string out = Scratch("out.json");
+  const Case cases[] = {
+      {{"generate-levels", Scratch("broken.json"), "-o", out}, Scratch("broken.json") + ":3:"},
+      {{"generate-levels", Scratch("missing.json"), "-o", out}, Scratch("missing.json") + ": cannot read: "},
+      {{"generate-levels", "--nouns", Scratch("broken.json"), "-o", out}, Scratch("broken.json") + ":3:"},
+      {{"build-chapters", Scratch("wrong-shape.json"), "-o", out}, "$.FirstLevels[0].MaxLetterCount"},
+      {{"build-chapters", Scratch("broken.json"), "-o", Scratch("existing.json")}, Scratch("broken.json") + ":3:"},
+      {{"generate-levels", "-o", out}, "either DB.json or --nouns/--adjectives"},
+      {{"generate-levels", Fixture("words.json"), "-o", Scratch("no-dir/out.json")}, Scratch("no-dir/out.json")},
+  };
+  for (const Case& c : cases) {
+    const ToolRunResult run = RunTools(c.arguments);
+    EXPECT_NE(run.exitCode, 0) << c.arguments[1];
+    EXPECT_THAT(run.err, HasSubstr(c.message)) << c.arguments[1];
+    EXPECT_FALSE(std::filesystem::exists(out)) << c.arguments[1];
+  }
+  EXPECT_EQ(ReadAll(Scratch("existing.json")), "old content");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch_), std::filesystem::directory_iterator()), 3);
+}
+
+TEST_F(PipelineTest, EveryToolExplainsItself) {
+  for (const char* command : {"generate-levels", "build-chapters"}) {
+    const ToolRunResult run = MustRun({command, "--help"});
+    EXPECT_THAT(run.out, HasSubstr("-o,--output")) << command;
+  }
+}
+
+}  // namespace
+}  // namespace pipeline

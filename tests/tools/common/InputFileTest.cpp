@@ -1,0 +1,50 @@
+#include "tools/common/InputFile.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "ScratchDirectory.h"
+
+namespace tools {
+namespace {
+
+TEST(InputFileTest, ReadsWholeFileBytesUnchanged) {
+  testing::ScratchDirectory scratch;
+  const std::string path = scratch.File("in.txt");
+  const std::string content = std::string("ЛУК\r\n\r\n  line\0two", 20);
+  std::ofstream(path, std::ios::binary) << content;
+  std::string error;
+  const auto text = ReadInputFile(path, error);
+  ASSERT_TRUE(text) << error;
+  EXPECT_EQ(*text, content);
+}
+
+TEST(InputFileTest, UnreadableInputsAreNamedWithTheReason) {
+  testing::ScratchDirectory scratch;
+  const std::string missing = scratch.File("missing.json");
+  for (const std::string& path : {missing, scratch.Path().string()}) {
+    std::string error;
+    EXPECT_FALSE(ReadInputFile(path, error));
+    EXPECT_EQ(error.rfind(path + ": cannot read: ", 0), 0u) << error;
+  }
+}
+
+TEST(InputFileTest, PositionsCountLinesAndColumnsFromOne) {
+  const std::string text = "ab\ncd\n\nef";
+  struct Case {
+    std::size_t offset;
+    int line;
+    int column;
+  };
+  for (const Case& c : {Case{0, 1, 1}, Case{2, 1, 3}, Case{3, 2, 1}, Case{7, 4, 1}, Case{9, 4, 3}, Case{99, 4, 3}}) {
+    const TextPosition position = PositionAt(text, c.offset);
+    EXPECT_EQ(position.line, c.line) << "offset " << c.offset;
+    EXPECT_EQ(position.column, c.column) << "offset " << c.offset;
+  }
+  EXPECT_EQ(FormatInputError("a.json", 3, 7, "expected ','"), "a.json:3:7: expected ','");
+  EXPECT_EQ(FormatInputError("dict.txt", 12, 0, "no marker"), "dict.txt:12: no marker");
+}
+
+}  // namespace
+}  // namespace tools

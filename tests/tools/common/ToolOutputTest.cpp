@@ -1,0 +1,65 @@
+#include "tools/common/ToolOutput.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "ScratchDirectory.h"
+
+namespace tools {
+namespace {
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  return buffer.str();
+}
+
+std::size_t FilesIn(const std::filesystem::path& directory) {
+  std::size_t count = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(directory)) ++count;
+  return count;
+}
+
+TEST(ToolOutputTest, WritesNewFileAndReplacesOldOneLeavingNoTemporaryBehind) {
+  testing::ScratchDirectory scratch;
+  const std::string path = scratch.File("out.json");
+  ASSERT_TRUE(WriteOutputAtomically(path, "{\"first\":1}"));
+  EXPECT_EQ(ReadAll(path), "{\"first\":1}");
+  ASSERT_TRUE(WriteOutputAtomically(path, "second"));
+  EXPECT_EQ(ReadAll(path), "second");
+  EXPECT_EQ(FilesIn(scratch.Path()), 1u);
+
+  struct stat info {};
+  ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  EXPECT_NE(info.st_mode & S_IRGRP, 0u) << "a rename must not leave a private temp-file mode";
+}
+
+TEST(ToolOutputTest, FailureNamesTheFileAndKeepsTheOldContent) {
+  testing::ScratchDirectory scratch;
+  const std::string missingDirectory = scratch.File("no-such-dir/out.json");
+  const ToolStatus status = WriteOutputAtomically(missingDirectory, "text");
+  EXPECT_FALSE(status);
+  EXPECT_NE(status.message.find(missingDirectory), std::string::npos) << status.message;
+
+  // A directory in the way cannot be replaced by a file; what was there stays and no temp remains.
+  const std::string blocked = scratch.File("blocked");
+  std::filesystem::create_directory(blocked);
+  std::ofstream(blocked + "/keep") << "kept";
+  EXPECT_FALSE(WriteOutputAtomically(blocked, "text"));
+  EXPECT_EQ(ReadAll(blocked + "/keep"), "kept");
+  EXPECT_EQ(FilesIn(scratch.Path()), 1u);
+}
+
+TEST(ToolOutputTest, DashMeansStandardOutput) {
+  ::testing::internal::CaptureStdout();
+  ASSERT_TRUE(WriteOutputAtomically("-", "to stdout\n"));
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "to stdout\n");
+}
+
+}  // namespace
+}  // namespace tools
