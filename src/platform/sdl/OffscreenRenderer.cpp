@@ -1,0 +1,22 @@
+#include "platform/sdl/OffscreenRenderer.h"
+
+#include "platform/sdl/SceneRenderer.h"
+
+namespace engine::sdl {
+
+OffscreenRenderer::OffscreenRenderer(FontCache& fonts, std::string spriteFolder)
+    : target_(1080, 1920), painter_(target_.Renderer(), fonts, std::move(spriteFolder)) {}
+
+void OffscreenRenderer::Render(World& world) {
+  if (!target_.Valid()) return;
+  SceneRenderer::Draw(world, painter_);
+  SDL_RenderFlush(target_.Renderer());
+}
+
+std::string OffscreenRenderer::Screenshot(World& world, const std::string& file) {
+  if (!target_.Valid()) return std::string("no offscreen surface: ") + SDL_GetError();
+  Render(world);
+  return target_.SavePng(file);
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,31 @@
+#pragma once
+// Renders a world's current frame into a full-size 1080x1920 surface with the software renderer
+// and writes it as PNG: screenshots with no display at all, for the driver and CI.
+
+#include "platform/core/World.h"
+#include "platform/sdl/FontCache.h"
+#include "platform/sdl/OffscreenTarget.h"
+#include "platform/sdl/Painter.h"
+
+#include <string>
+
+namespace engine::sdl {
+
+class OffscreenRenderer {
+ public:
+  // Draws with fonts; sprites come from spriteFolder.
+  OffscreenRenderer(FontCache& fonts, std::string spriteFolder);
+
+  bool Valid() const { return target_.Valid(); }
+  // Draws world's scene as it stands now.
+  void Render(World& world);
+  // Renders world and writes the PNG; an empty string on success, else the reason.
+  std::string Screenshot(World& world, const std::string& file);
+  const OffscreenTarget& Target() const { return target_; }
+
+ private:
+  OffscreenTarget target_;
+  Painter painter_;
+};
+
+}  // namespace engine::sdl
