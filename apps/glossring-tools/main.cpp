@@ -8,12 +8,10 @@
 #include "platform/base/Random.h"
 #include "tools/levels/BuildChaptersCommand.h"
 #include "tools/levels/GenerateLevelsCommand.h"
+#include "tools/levels/ImportDictionaryCommand.h"
 
 #if GLOSSRING_TOOLS_CURATION
 #include "tools/curation/CurateCommand.h"
-#endif
-#if GLOSSRING_TOOLS_DICTIONARY
-#include "tools/dictionary/ImportDictionaryCommand.h"
 #endif
 #if GLOSSRING_TOOLS_WORDNET
 #include GLOSSRING_TOOLS_WORDNET_HEADER
@@ -32,9 +30,7 @@ int main(int argc, char** argv) {
 #if GLOSSRING_TOOLS_CURATION
   tools::RegisterCurateCommand(app);
 #endif
-#if GLOSSRING_TOOLS_DICTIONARY
   tools::RegisterImportDictionaryCommand(app);
-#endif
   tools::RegisterGenerateLevelsCommand(app);
   tools::RegisterBuildChaptersCommand(app);
 

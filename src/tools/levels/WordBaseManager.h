@@ -1,20 +1,25 @@
 #pragma once
-// The development component that turns a word database into level pools and pools into a
-// chapter file. Generation is a timed routine taking one seed word per frame, so a watcher
-// (the tools' progress bar, the count mirrors) sees the lists grow; the tools step its world
-// on the simulated clock as fast as the machine allows.
+// The development component behind the content tools: it imports a dictionary text into a word
+// database, turns a word database into level pools and pools into a chapter file. Generation is a
+// timed routine taking one seed word per frame, so a watcher (the tools' progress bar, the count
+// mirrors) sees the lists grow; the import waits one frame and then reads the whole text in that
+// frame. The tools step its world on the simulated clock as fast as the machine allows.
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "data/LevelsDataBase.h"
 #include "data/LocationCollection.h"
+#include "data/SerializedWord.h"
 #include "data/WordBaseManagerDataBase.h"
 #include "platform/base/JsonError.h"
 #include "platform/core/ComponentOf.h"
 #include "platform/core/Routine.h"
+#include "tools/dictionary/DictionaryImporter.h"
 #include "tools/levels/LevelGenerator.h"
 
 namespace tools {
@@ -24,7 +29,9 @@ class WordBaseManager : public engine::ComponentOf<WordBaseManager> {
   // --- set in the scene ---
   std::shared_ptr<data::WordBaseManagerDataBase> WordDataBase;  // generation input
   std::optional<std::string> ItemsForLocationCollection;         // pool file text for the chapter build
+  std::optional<std::string> WordBaseToDevelop;  // dictionary text to import, UTF-8; absent: nothing to do
   int JsonIndent = -1;  // -1: one line; otherwise spaces per level in the texts made
+  DictionaryImporter::Progress ImportProgress;  // told how far the import has read, may be empty
 
   // --- watched while a run goes ---
   std::int32_t CurrentWordInBase = 0;
@@ -48,6 +55,13 @@ class WordBaseManager : public engine::ComponentOf<WordBaseManager> {
   // and a text that does not parse stops the build (LastBuildError says why).
   void CreateLocationCollection();
 
+  // Starts SplitAsync (a running one is stopped first).
+  void Split();
+  // The timed routine: waits for the next frame, then imports WordBaseToDevelop in that frame.
+  engine::Task SplitAsync();
+  // origin with every run of two or more spaces shortened to one (UTF-8 in and out).
+  static std::string ClearExtraSpaces(std::string_view origin);
+
   bool GenerationRunning() const { return generation_.IsRunning(); }
   const LevelGenerator& Generator() const { return generator_; }
   // Pool file text of the last finished run; empty until one finished.
@@ -59,6 +73,14 @@ class WordBaseManager : public engine::ComponentOf<WordBaseManager> {
   const std::optional<std::string>& LocationCollectionText() const { return locationCollectionText_; }
   const std::optional<engine::JsonError>& LastBuildError() const { return lastBuildError_; }
 
+  bool SplitRunning() const { return split_.IsRunning(); }
+  // Accepted records of the last import that had a text, in text order.
+  const std::vector<std::shared_ptr<data::SerializedWord>>& WordsList() const { return wordsList; }
+  // Word database JSON of the last import; absent when it accepted nothing.
+  const std::optional<std::string>& DataBaseText() const { return dataBaseText_; }
+  // Details of the last import (skipped entries with line and reason).
+  const DictionaryImporter& Importer() const { return importer_; }
+
  private:
   LevelGenerator generator_;
   engine::RoutineHandle generation_;
@@ -67,6 +89,11 @@ class WordBaseManager : public engine::ComponentOf<WordBaseManager> {
   std::optional<data::LocationCollection> locationCollection_;
   std::optional<std::string> locationCollectionText_;
   std::optional<engine::JsonError> lastBuildError_;
+
+  std::vector<std::shared_ptr<data::SerializedWord>> wordsList;
+  std::optional<std::string> dataBaseText_;
+  DictionaryImporter importer_;
+  engine::RoutineHandle split_;
 };
 
 }  // namespace tools

@@ -1,4 +1,4 @@
-#include "tools/dictionary/ImportDictionaryCommand.h"
+#include "tools/levels/ImportDictionaryCommand.h"
 
 #include <gtest/gtest.h>
 

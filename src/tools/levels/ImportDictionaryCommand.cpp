@@ -1,4 +1,4 @@
-#include "tools/dictionary/ImportDictionaryCommand.h"
+#include "tools/levels/ImportDictionaryCommand.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -15,7 +15,7 @@
 #include "tools/dictionary/DictionaryImporter.h"
 #include "tools/dictionary/DictionaryLayout.h"
 #include "tools/dictionary/DictionaryTextDecoder.h"
-#include "tools/dictionary/DictionaryImportManager.h"
+#include "tools/levels/WordBaseManager.h"
 
 namespace tools {
 namespace {
@@ -48,7 +48,7 @@ void RunImport(const ImportOptions& options) {
 
   // The import runs as the development component does in a scene: started, then one frame on.
   engine::World world(engine::World::ClockKind::Simulated);
-  auto manager = world.CreateObject("DictionaryImportManager")->AddComponent<DictionaryImportManager>();
+  auto manager = world.CreateObject("WordBaseManager")->AddComponent<WordBaseManager>();
   manager->WordBaseToDevelop = *bytes;
   manager->JsonIndent = options.indent;
   {
