@@ -1,0 +1,24 @@
+#pragma once
+// Sound and vibration of the game. It owns the three sliders of the settings popup, which are
+// the live settings: callers pass the music or effects slider's value as the volume of what they
+// play, and vibration happens only while the vibration slider stands exactly at 1.
+
+#include "platform/core/ComponentOf.h"
+#include "platform/core/Ref.h"
+#include "platform/widgets/Slider.h"
+
+class SoundManager : public engine::ComponentOf<SoundManager> {
+ public:
+  engine::Ref<engine::Slider> MusicSlider;
+  engine::Ref<engine::Slider> EffectsSlider;
+  engine::Ref<engine::Slider> VibrationSlider;
+
+  // The registered manager (the newest one made), or nullptr.
+  static SoundManager* Instance();
+
+  // Sets the music, effects and vibration sliders, in that order; missing sliders are skipped.
+  void SetSliderValues(float music, float effects, float vibration);
+
+  void Awake() override;
+  void RemapRefs(const engine::RefRemap& remap) override;
+};

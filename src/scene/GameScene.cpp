@@ -1,0 +1,94 @@
+#include "scene/GameScene.h"
+
+#include "platform/base/Log.h"
+#include "scene/ContentFiles.h"
+#include "scene/GameDriver.h"
+#include "scene/MenuScreens.h"
+#include "scene/PlayScreen.h"
+#include "scene/PopupScreens.h"
+#include "scene/SceneWidgets.h"
+#include "ui/PrefabManager.h"
+#include "ui/TutorialManager.h"
+
+namespace scene {
+namespace {
+
+std::optional<LevelManager::TextAsset> ReadChapterFile(const std::filesystem::path& path, bool mustExist) {
+  std::optional<std::string> text = ContentFiles::ReadText(path);
+  if (!text) {
+    if (mustExist) engine::Log::Write("Chapter file " + path.string() + " cannot be read");
+    return std::nullopt;
+  }
+  return LevelManager::TextAsset{path.string(), std::move(*text)};
+}
+
+void FillChapterFiles(LevelManager& levels, const GameOptions& options) {
+  const std::string language = options.LanguageCode();
+  levels.LocationCollections = ReadChapterFile(ContentFiles::ChapterFile("en"), false);
+  levels.RussianLocationCollections = ReadChapterFile(ContentFiles::ChapterFile("ru"), false);
+  if (options.chapters.empty()) return;
+  auto replacement = ReadChapterFile(options.chapters, true);
+  if (language == "ru") {
+    levels.RussianLocationCollections = std::move(replacement);
+  } else {
+    levels.LocationCollections = std::move(replacement);
+  }
+}
+
+SceneParts BuildServices(engine::World& world, const GameOptions& options) {
+  SceneParts parts;
+  engine::Ref<engine::SceneObject> services = world.CreateObject("Services");
+
+  parts.language = services->CreateChild("LanguageManager")->AddComponent<LanguageManager>();
+  parts.language->CurrentBuildLanguage =
+      options.LanguageCode() == "ru" ? LanguageManager::Language::Russian : LanguageManager::Language::English;
+  parts.language->EnglishAsset = look::kEnglishFont;
+  parts.language->RussianAsset = look::kRussianFont;
+
+  parts.levels = services->CreateChild("LevelManager")->AddComponent<LevelManager>();
+  FillChapterFiles(*parts.levels, options);
+  parts.sound = services->CreateChild("SoundManager")->AddComponent<SoundManager>();
+  services->CreateChild("PrefabManager")->AddComponent<PrefabManager>();
+  services->CreateChild("TutorialManager")->AddComponent<TutorialManager>();
+
+  parts.game = world.CreateObject("GameManager")->AddComponent<MainGameManager>();
+  return parts;
+}
+
+void BuildBackdrop(const SceneParts& parts) {
+  engine::Ref<engine::Image> background =
+      SceneWidgets::Panel(parts.canvas, "Background", {}, {1240.0f, 2200.0f}, {0.86f, 0.91f, 0.98f, 1.0f});
+  parts.game->MainBackGround = engine::Ref<engine::SceneObject>(background->Object());
+  parts.game->MainBackGroundFade =
+      SceneWidgets::Panel(parts.canvas, "BackgroundFade", {}, {1080.0f, 1920.0f}, {1.0f, 1.0f, 1.0f, 0.0f});
+  parts.game->MainBackGroundFade->SetRaycastTarget(false);
+}
+
+void BuildReadouts(const SceneParts& parts) {
+  parts.game->FPS = SceneWidgets::Label(parts.canvas, "FPS", {440.0f, 920.0f, 0.0f}, {180.0f, 60.0f}, 32.0f);
+  parts.game->FPS->Object()->SetActive(false);
+  parts.game->DebugLine =
+      SceneWidgets::Label(parts.canvas, "DebugLine", {0.0f, -930.0f, 0.0f}, {1040.0f, 50.0f}, 24.0f);
+  parts.game->DebugLine->Object()->SetActive(false);
+}
+
+}  // namespace
+
+GameScene GameScene::Build(engine::World& world, const GameOptions& options) {
+  SceneParts parts = BuildServices(world, options);
+  parts.canvas = world.CreateObject("Canvas");
+  parts.canvas->SetSize({1080.0f, 1920.0f});
+  BuildBackdrop(parts);
+  MenuScreens::Build(parts);
+  PlayScreen::Build(parts);
+  PopupScreens::Build(parts);
+  BuildReadouts(parts);
+
+  GameScene scene;
+  scene.game_ = parts.game;
+  return scene;
+}
+
+void GameScene::ExtendDriver(engine::headless::Driver& driver) const { GameDriver::Register(driver, game_); }
+
+}  // namespace scene

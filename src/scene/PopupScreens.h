@@ -1,0 +1,25 @@
+#pragma once
+// Builds the eight popups over the screens: the two questions, settings, quit, back to the main
+// menu, the hint offer and the two completion popups. Each starts hidden and shrunk, under a
+// container whose input stays on while the screens' input is switched off.
+
+#include "scene/SceneParts.h"
+
+namespace scene {
+
+class PopupScreens {
+ public:
+  // Adds the popups to the canvas and fills their fields of the controllers.
+  static void Build(const SceneParts& parts);
+
+ private:
+  // A hidden popup: a shade over the screen and a rounded card of that height.
+  static engine::Ref<engine::SceneObject> Popup(const engine::Ref<engine::SceneObject>& popups, std::string name,
+                                                float cardHeight);
+  static void BuildQuestionnaire(const SceneParts& parts, const engine::Ref<engine::SceneObject>& popups);
+  static void BuildSettings(const SceneParts& parts, const engine::Ref<engine::SceneObject>& popups);
+  static void BuildQuestions(const SceneParts& parts, const engine::Ref<engine::SceneObject>& popups);
+  static void BuildCompletion(const SceneParts& parts, const engine::Ref<engine::SceneObject>& popups);
+};
+
+}  // namespace scene

@@ -1,0 +1,56 @@
+#pragma once
+// Small makers of the scene's recurring pieces (panels, labels, buttons, sliders, toggles), so
+// the screen builders read as a list of what is where. Positions and sizes are local units of
+// the 1080x1920 design canvas.
+
+#include <string>
+
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Slider.h"
+#include "platform/widgets/Text.h"
+#include "platform/widgets/Toggle.h"
+
+namespace scene {
+
+// The look shared by every screen.
+namespace look {
+inline constexpr engine::Color kPanel{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr engine::Color kInk{0.16f, 0.18f, 0.26f, 1.0f};
+inline constexpr engine::Color kAccent{0.32f, 0.56f, 0.92f, 1.0f};
+inline constexpr engine::Color kMuted{0.72f, 0.74f, 0.80f, 1.0f};
+inline constexpr engine::Color kShade{0.0f, 0.0f, 0.0f, 0.45f};
+inline constexpr const char* kEnglishFont = "DejaVuSans-Bold";
+inline constexpr const char* kRussianFont = "DejaVuSans";
+}  // namespace look
+
+class SceneWidgets {
+ public:
+  // An empty child at a local position with a rectangle of that size.
+  static engine::Ref<engine::SceneObject> Box(const engine::Ref<engine::SceneObject>& parent, std::string name,
+                                              engine::Vector3 position, engine::Vector2 size);
+  // A child filled with a colour, rounded when radius is above 0.
+  static engine::Ref<engine::Image> Panel(const engine::Ref<engine::SceneObject>& parent, std::string name,
+                                          engine::Vector3 position, engine::Vector2 size, engine::Color color,
+                                          float radius = 0.0f);
+  // A centred label (texts of the static labels come from the language manager).
+  static engine::Ref<engine::Text> Label(const engine::Ref<engine::SceneObject>& parent, std::string name,
+                                         engine::Vector3 position, engine::Vector2 size, float fontSize,
+                                         std::string text = {});
+  // A rounded button with a label child named "Label".
+  static engine::Ref<engine::Button> LabelledButton(const engine::Ref<engine::SceneObject>& parent, std::string name,
+                                                    engine::Vector3 position, engine::Vector2 size);
+  // The label of a button made by LabelledButton.
+  static engine::Ref<engine::Text> ButtonLabel(const engine::Ref<engine::Button>& button);
+  // A horizontal 0..1 slider; whole numbers make it an on/off slider.
+  static engine::Ref<engine::Slider> MakeSlider(const engine::Ref<engine::SceneObject>& parent, std::string name,
+                                                engine::Vector3 position, bool wholeNumbers);
+  // A toggle with a label child named "Label".
+  static engine::Ref<engine::Toggle> LabelledToggle(const engine::Ref<engine::SceneObject>& parent, std::string name,
+                                                    engine::Vector3 position);
+};
+
+}  // namespace scene

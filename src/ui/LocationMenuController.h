@@ -1,0 +1,11 @@
+#pragma once
+// A component with empty first-frame and per-frame hooks: it can sit on a scene object and
+// does nothing there.
+
+#include "platform/core/ComponentOf.h"
+
+class LocationMenuController : public engine::ComponentOf<LocationMenuController> {
+ public:
+  void Start() override {}
+  void Update() override {}
+};

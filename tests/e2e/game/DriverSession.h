@@ -1,0 +1,33 @@
+#pragma once
+// Runs the built game headless under the driver: a store file prepared by the test, a list of
+// command lines in, one parsed JSON answer per line out.
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+class DriverSession {
+ public:
+  // A fresh folder for the store file and the run's input and output.
+  DriverSession();
+  ~DriverSession();
+
+  // Writes value under key into the store file before the run.
+  void Store(const std::string& key, const std::string& value);
+  // Runs the game with these commands (a final "quit" is added); the answers, one per command.
+  std::vector<nlohmann::ordered_json> Run(const std::vector<std::string>& commands,
+                                          const std::string& extraArguments = {});
+  // The game's standard error of the last run.
+  std::string Errors() const;
+  // The value stored under key after the run, read from the store file.
+  std::optional<std::string> Stored(const std::string& key) const;
+
+  // The built game program.
+  static std::filesystem::path GameProgram();
+
+ private:
+  std::filesystem::path folder_;
+  std::filesystem::path storeFile_;
+};

@@ -1,0 +1,93 @@
+#include "GameTestScene.h"
+
+namespace {
+
+engine::Ref<engine::SceneObject> Hidden(engine::World& world, const std::string& name,
+                                        const engine::Ref<engine::SceneObject>& parent) {
+  engine::Ref<engine::SceneObject> object = world.CreateObject(name, parent);
+  object->SetActive(false);
+  return object;
+}
+
+engine::Ref<engine::Slider> SliderObject(engine::World& world, const std::string& name) {
+  return world.CreateObject(name)->AddComponent<engine::Slider>();
+}
+
+}  // namespace
+
+GameTestScene::GameTestScene() : store(engine::KeyValueStore::OpenInMemory()) {
+  engine::KeyValueStore::SetCurrent(store.get());
+
+  language = world.CreateObject("LanguageManager")->AddComponent<LanguageManager>();
+  sound = world.CreateObject("SoundManager")->AddComponent<SoundManager>();
+  sound->MusicSlider = SliderObject(world, "MusicSlider");
+  sound->EffectsSlider = SliderObject(world, "EffectsSlider");
+  sound->VibrationSlider = SliderObject(world, "VibrationSlider");
+  sound->VibrationSlider->SetWholeNumbers(true);
+
+  game = world.CreateObject("GameManager")->AddComponent<MainGameManager>();
+  engine::Ref<engine::SceneObject> menus = world.CreateObject("Menus");
+  game->MainMenuGraphicRaycaster = menus->AddComponent<engine::InputRaycaster>();
+  game->MainMenu = Hidden(world, "MainMenu", menus);
+  game->LocationsMenu = Hidden(world, "LocationsMenu", menus);
+  game->LocationMenu = Hidden(world, "LocationMenu", menus);
+  game->MainBackGround = world.CreateObject("Background");
+
+  engine::Ref<engine::SceneObject> play = world.CreateObject("Play");
+  circle = play->AddComponent<WordCirlceController>();
+  game->MainGraphicRaycaster = play->AddComponent<engine::InputRaycaster>();
+  game->MainWordCirlceController = circle;
+  blur = world.CreateObject("Blur", play);
+  circle->BlurObjects.push_back(blur);
+  engine::Ref<engine::SceneObject> cardObject = world.CreateObject("Card0", play);
+  card = cardObject->AddComponent<WordItemController>();
+  card->AssociatedWordBarController = world.CreateObject("WordBar", cardObject)->AddComponent<WordBarController>();
+  circle->WordItems.push_back(card);
+
+  engine::Ref<engine::SceneObject> popups = world.CreateObject("Popups");
+  for (auto [field, name] :
+       {std::pair{&MainGameManager::GenderPopup, "GenderPopup"}, std::pair{&MainGameManager::AgePopup, "AgePopup"},
+        std::pair{&MainGameManager::QuitPopup, "QuitPopup"},
+        std::pair{&MainGameManager::MainMenuPopup, "MainMenuPopup"},
+        std::pair{&MainGameManager::BuyTipPopup, "BuyTipPopup"},
+        std::pair{&MainGameManager::SettingsPopup, "SettingsPopup"}}) {
+    engine::Ref<engine::SceneObject> popup = Hidden(world, name, popups);
+    popup->SetLocalScale({0.001f, 0.001f, 0.001f});
+    (*game).*field = popup;
+  }
+
+  engine::Ref<engine::SceneObject> readouts = world.CreateObject("Readouts");
+  game->FPS = world.CreateObject("FPS", readouts)->AddComponent<engine::Text>();
+  game->DebugLine = world.CreateObject("DebugLine", readouts)->AddComponent<engine::Text>();
+}
+
+GameTestScene::~GameTestScene() { engine::KeyValueStore::SetCurrent(nullptr); }
+
+namespace testdata {
+
+std::shared_ptr<data::SerializedWord> Word(const std::string& word) {
+  auto record = std::make_shared<data::SerializedWord>();
+  record->word = word;
+  record->defenition = "definition of " + word;
+  record->partOfSpeech = "noun";
+  return record;
+}
+
+std::shared_ptr<data::LevelCollection> Level(const std::vector<std::string>& words) {
+  auto level = std::make_shared<data::LevelCollection>();
+  level->MaxLetterCount = 5;
+  for (const auto& word : words) level->words.push_back(Word(word));
+  return level;
+}
+
+std::shared_ptr<data::Location> Chapter(int index, int levelCount) {
+  auto chapter = std::make_shared<data::Location>();
+  chapter->LocationLevelIndex = index;
+  for (int i = 0; i < levelCount; ++i) {
+    const std::string suffix = std::to_string(index) + "_" + std::to_string(i);
+    chapter->Levels.push_back(Level({"cat" + suffix, "act" + suffix, "tac" + suffix}));
+  }
+  return chapter;
+}
+
+}  // namespace testdata
