@@ -1,13 +1,17 @@
 #include "SceneChoice.h"
 
 #include "demo/DemoScene.h"
+#include "scene/GameScene.h"
 
 namespace app {
 
 BuiltScene BuildScene(engine::World& world, const AppOptions& options) {
-  (void)options;  // the game's scene reads the language and chapter file; the demo needs neither
-  demo::DemoScene demo = demo::DemoScene::Build(world);
-  return BuiltScene{[demo](engine::headless::Driver& driver) { demo.ExtendDriver(driver); }};
+  if (options.demo) {
+    demo::DemoScene demo = demo::DemoScene::Build(world);
+    return BuiltScene{[demo](engine::headless::Driver& driver) { demo.ExtendDriver(driver); }};
+  }
+  scene::GameScene game = scene::GameScene::Build(world, scene::GameOptions{options.language, options.chapters});
+  return BuiltScene{[game](engine::headless::Driver& driver) { game.ExtendDriver(driver); }};
 }
 
 }  // namespace app

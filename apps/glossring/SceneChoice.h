@@ -1,5 +1,5 @@
 #pragma once
-// Which scene the program shows. The one place to swap the engine demo for the game's scene.
+// Which scene the program shows: the game, or with --demo the engine demo the engine tests drive.
 
 #include "AppOptions.h"
 

@@ -48,7 +48,7 @@ class DriverE2e : public testing::Test {
     fs::remove_all(dir);
     fs::create_directories(dir);
     game = std::make_unique<DriverProcess>(
-        GLOSSRING_APP, std::vector<std::string>{"--headless", "--drive", "--seed", "7", "--store",
+        GLOSSRING_APP, std::vector<std::string>{"--headless", "--drive", "--demo", "--seed", "7", "--store",
                                                 (dir / "store.sqlite").string()});
   }
   void TearDown() override {
