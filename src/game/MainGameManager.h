@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/LevelCollection.h"
@@ -23,6 +24,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
+#include "tools/levels/LevelGenerator.h"
 
 class WordCirlceController;
 class LocationButtonController;
@@ -148,6 +150,25 @@ class MainGameManager : public engine::ComponentOf<MainGameManager> {
   // Appends text and "___" to the debug line, clearing it first when it overflows its box.
   void SetDebugText(const std::string& text);
 
+  // --- level generation: a development hook, nothing in the game calls it ---
+  // Gives the generator its inputs; either may be null (it then adds no words).
+  void SetWordDataBases(std::shared_ptr<DataBase> nouns, std::shared_ptr<DataBase> adjectives);
+  // Fills the length pools from the nouns followed by the adjectives and starts
+  // CreateDataBaseLevels (a running one is stopped first); without either database it does nothing.
+  void GenerateLevels();
+  // The timed routine: one seed per frame through the four phases, then the pool file text.
+  engine::Task CreateDataBaseLevels();
+  bool GenerationRunning() const { return generation_.IsRunning(); }
+  // Pool file text of the last finished run; empty until one finished.
+  const std::optional<std::string>& PoolFileText() const { return poolFileText_; }
+  // Characters of the card's part of the definition.
+  static std::int32_t GetDefenitionLenght(const SerializedWord& word);
+  // True when every letter of word1 occurs in word2 exactly as often as in word1.
+  static bool CheckWord(std::string_view word1, std::string_view word2);
+  // Appends one level per not-yet-used word of words that has letter-count partners.
+  static void PopulateCollections(std::vector<std::shared_ptr<LevelCollection>>& collection,
+                                  const std::vector<std::shared_ptr<SerializedWord>>& words);
+
  private:
   friend struct MainGameManagerProbe;  // tests reach the private steps through it
 
@@ -164,6 +185,8 @@ class MainGameManager : public engine::ComponentOf<MainGameManager> {
   engine::Task PlayBackgroundAsync();
   engine::Task HidePopupAsync(engine::Ref<engine::SceneObject> popup);
   void SetScreenInput(bool on);
+  // Copies the generator's level lists into the working lists below.
+  void MirrorLevels();
 
   std::optional<std::vector<engine::Ref<LocationButtonController>>> LocationMenuButtons;
   std::optional<std::vector<engine::Ref<LevelButtonController>>> LevelMenuButtons;
@@ -173,7 +196,11 @@ class MainGameManager : public engine::ComponentOf<MainGameManager> {
   std::shared_ptr<DataBase> commonDataBase_;
   std::shared_ptr<LevelsDataBase> currentLevelsDataBase_;
 
-  // The level-generation working lists (filled by the generator).
+  tools::LevelGenerator generator_;
+  engine::RoutineHandle generation_;
+  std::optional<std::string> poolFileText_;
+  // The level-generation working lists: the generator's state as of its last step (the fifth
+  // list is not one of its phases and stays as it is).
   std::vector<std::shared_ptr<LevelCollection>> FirstLevels;
   std::vector<std::shared_ptr<LevelCollection>> SecondLevels;
   std::vector<std::shared_ptr<LevelCollection>> ThirdLevels;

@@ -13,4 +13,19 @@ struct MainGameManagerProbe {
     game.FourthLevels.resize(fourth);
     game.FifthLevels.resize(fifth);
   }
+  // The level-generation working lists as a pool file, and the length pool of length letters.
+  static data::LevelsDataBase WorkingLevels(const MainGameManager& game) {
+    data::LevelsDataBase pools;
+    pools.FirstLevels = game.FirstLevels;
+    pools.SecondLevels = game.SecondLevels;
+    pools.ThirdLevels = game.ThirdLevels;
+    pools.FourthLevels = game.FourthLevels;
+    return pools;
+  }
+  static const std::vector<std::shared_ptr<data::SerializedWord>>& LengthPool(const MainGameManager& game, int length) {
+    const std::vector<std::shared_ptr<data::SerializedWord>>* pools[] = {
+        &game.ThreeLetterWords, &game.FourLetterWords,  &game.FiveLetterWords,
+        &game.SixLetterWords,   &game.SevenLetterWords, &game.EightLetterWords};
+    return *pools[length - 3];
+  }
 };

@@ -3,6 +3,7 @@
 #include "platform/base/Json.h"
 #include "tools/levels/ChapterBuilder.h"
 #include "tools/levels/DefinitionLength.h"
+#include "tools/levels/GenerationRoutine.h"
 
 namespace tools {
 
@@ -23,13 +24,7 @@ void WordBaseManager::GenerateLevels() {
 }
 
 engine::Task WordBaseManager::CreateDataBaseLevels() {
-  while (generator_.HasNextSeed()) {
-    CurrentWordInBase = generator_.CurrentWordInBase();
-    co_await engine::NextFrame{};
-    generator_.TakeSeed();
-    CurrentWordInBase = generator_.CurrentWordInBase();
-  }
-  CurrentWordInBase = generator_.CurrentWordInBase();
+  co_await TakeOneSeedPerFrame(generator_, CurrentWordInBase);
   poolFileText_ = engine::ToJsonText(generator_.PoolFile(), JsonIndent);
 }
 
