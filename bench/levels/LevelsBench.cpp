@@ -6,8 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "data/LocationCollection.h"
@@ -17,17 +15,11 @@
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/base/Text.h"
+#include "support/FileText.h"
 #include "tools/levels/ChapterBuilder.h"
 #include "tools/levels/LevelGenerator.h"
 
 namespace {
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  return buffer.str();
-}
 
 // Roughly the WordNet builder's size: 100,000 records, lengths 3 to 12, plain letters.
 data::WordBaseManagerDataBase GeneratedDatabase() {
@@ -51,7 +43,7 @@ data::WordBaseManagerDataBase GeneratedDatabase() {
 const data::WordBaseManagerDataBase& Database() {
   static const data::WordBaseManagerDataBase database = [] {
     if (const char* path = std::getenv("GLOSSRING_BENCH_WORDS")) {
-      auto read = engine::FromJson<data::WordBaseManagerDataBase>(ReadAll(path));
+      auto read = engine::FromJson<data::WordBaseManagerDataBase>(testsupport::ReadFileText(path));
       if (read.ok()) return std::move(read).value();
     }
     return GeneratedDatabase();
@@ -93,7 +85,9 @@ void BM_BuildChapters(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildChapters)->Unit(benchmark::kMillisecond);
 
-std::string ShippedChapterFile() { return ReadAll(std::string(GLOSSRING_SOURCE_DIR) + "/content/chapters.en.json"); }
+std::string ShippedChapterFile() {
+  return testsupport::ReadFileText(std::string(GLOSSRING_SOURCE_DIR) + "/content/chapters.en.json");
+}
 
 void BM_LoadChapterFile(benchmark::State& state) {
   const std::string text = ShippedChapterFile();

@@ -1,31 +1,38 @@
 // Drives the built glossring binary through its standard input, as an end-to-end test would a
 // game: every command answers one JSON line, bad ones answer an error and the run goes on.
 
-#include "DriverProcess.h"
-
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <memory>
+
+#include "support/ChildProcess.h"
+#include "support/FileText.h"
+#include "support/ScratchDirectory.h"
 
 namespace e2e {
 namespace {
 
 using nlohmann::json;
+using testsupport::ChildProcess;
+using testsupport::ReadFileText;
+using testsupport::ScratchDirectory;
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
+// Runs the program to its end with input as one line; its exit code, and its stderr in errors.
+int RunToEnd(const std::vector<std::string>& args, const std::string& input, std::string& errors) {
+  const auto run = ChildProcess::Run(GLOSSRING_APP, args, input.empty() ? std::vector<std::string>{}
+                                                                        : std::vector<std::string>{input});
+  errors = run.err;
+  return run.exitCode;
 }
 
 // Width and height from a PNG's header chunk; {0, 0} when the file is not a PNG.
 std::pair<unsigned, unsigned> PngSize(const fs::path& path) {
-  const std::string bytes = ReadFile(path);
+  const std::string bytes = ReadFileText(path);
   if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 || bytes.compare(12, 4, "IHDR") != 0) {
     return {0, 0};
   }
@@ -39,25 +46,20 @@ std::pair<unsigned, unsigned> PngSize(const fs::path& path) {
 
 class DriverE2e : public testing::Test {
  protected:
-  fs::path dir;
-  std::unique_ptr<DriverProcess> game;
+  ScratchDirectory scratch{"glossring-driver"};
+  const fs::path dir = scratch.Path();
+  std::unique_ptr<ChildProcess> game;
 
   void SetUp() override {
-    dir = fs::path(testing::TempDir()) / ("glossring_driver_" + std::to_string(getpid()) + "_" +
-                                          testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    game = std::make_unique<DriverProcess>(
+    game = std::make_unique<ChildProcess>(
         GLOSSRING_APP, std::vector<std::string>{"--headless", "--drive", "--demo", "--seed", "7", "--store",
                                                 (dir / "store.sqlite").string()});
   }
-  void TearDown() override {
-    game.reset();
-    fs::remove_all(dir);
-  }
+  void TearDown() override { game.reset(); }
   json Ask(const std::string& line) {
-    const std::string answer = game->Ask(line);
-    EXPECT_FALSE(answer.empty()) << "no answer to " << line << "; stderr: " << game->Stderr();
+    game->WriteLine(line);
+    const std::string answer = game->ReadLine().value_or("");
+    EXPECT_FALSE(answer.empty()) << "no answer to " << line << "; stderr: " << game->Errors();
     return answer.empty() ? json() : json::parse(answer);
   }
   json Find(const json& objects, const std::string& name) {
@@ -164,16 +166,16 @@ TEST_F(DriverE2e, ScreenshotWritesAFullSizePngOfTheCurrentFrame) {
 }
 
 TEST(DriverE2eStartup, AStoreThatIsNotADatabaseStopsTheProgramAndIsLeftAlone) {
-  const fs::path file = fs::path(testing::TempDir()) / ("glossring_not_a_db_" + std::to_string(getpid()));
+  const ScratchDirectory scratch("glossring-not-a-db");
+  const fs::path file = scratch.Path() / "notes";
   const std::string content = "these are somebody's notes, not a database\n";
   { std::ofstream(file, std::ios::binary) << content; }
   std::string errors;
-  const int code = RunToEnd(GLOSSRING_APP, {"--headless", "--drive", "--store", file.string()}, "state", errors);
+  const int code = RunToEnd({"--headless", "--drive", "--store", file.string()}, "state", errors);
   EXPECT_NE(code, 0);
   EXPECT_NE(errors.find(file.string()), std::string::npos) << errors;
   EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
-  EXPECT_EQ(ReadFile(file), content);
-  fs::remove(file);
+  EXPECT_EQ(ReadFileText(file), content);
 }
 
 TEST(DriverE2eStartup, BadCommandLinesAreRefusedWithTheirReason) {
@@ -188,17 +190,16 @@ TEST(DriverE2eStartup, BadCommandLinesAreRefusedWithTheirReason) {
                                 {{"--headless", "--seed", "many"}, "seed"}};
   for (const Case& c : cases) {
     std::string errors;
-    EXPECT_NE(RunToEnd(GLOSSRING_APP, c.args, "", errors), 0) << c.says;
+    EXPECT_NE(RunToEnd(c.args, "", errors), 0) << c.says;
     EXPECT_NE(errors.find(c.says), std::string::npos) << errors;
   }
 }
 
 TEST(DriverE2eStartup, EndOfInputEndsTheDrivenRunCleanly) {
-  const fs::path store = fs::path(testing::TempDir()) / ("glossring_eof_" + std::to_string(getpid()) + ".sqlite");
+  const ScratchDirectory scratch("glossring-eof");
+  const fs::path store = scratch.Path() / "store.sqlite";
   std::string errors;
-  EXPECT_EQ(RunToEnd(GLOSSRING_APP, {"--headless", "--drive", "--store", store.string()}, "frames 5", errors), 0)
-      << errors;
-  fs::remove(store);
+  EXPECT_EQ(RunToEnd({"--headless", "--drive", "--store", store.string()}, "frames 5", errors), 0) << errors;
 }
 
 }  // namespace

@@ -1,37 +1,13 @@
 #include "DriverSession.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <random>
 #include <sstream>
 #include <stdexcept>
 
 #include "platform/store/KeyValueStore.h"
+#include "support/ChildProcess.h"
 
-namespace {
-
-std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
-
-std::string ReadAll(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-}  // namespace
-
-DriverSession::DriverSession() {
-  std::random_device seed;
-  folder_ = std::filesystem::temp_directory_path() / ("glossring-e2e-" + std::to_string(seed()));
-  std::filesystem::create_directories(folder_);
-  storeFile_ = folder_ / "store.sqlite";
-}
-
-DriverSession::~DriverSession() {
-  std::error_code ignored;
-  std::filesystem::remove_all(folder_, ignored);
-}
+DriverSession::DriverSession() : storeFile_(folder_.Path() / "store.sqlite") {}
 
 std::filesystem::path DriverSession::GameProgram() {
   const char* binary = std::getenv("GLOSSRING_BINARY_DIR");
@@ -51,24 +27,18 @@ std::optional<std::string> DriverSession::Stored(const std::string& key) const {
 }
 
 std::vector<nlohmann::ordered_json> DriverSession::Run(const std::vector<std::string>& commands,
-                                                       const std::string& extraArguments) {
-  const auto input = folder_ / "commands.txt";
-  const auto output = folder_ / "answers.txt";
-  {
-    std::ofstream lines(input);
-    for (const auto& command : commands) lines << command << '\n';
-    lines << "quit\n";
-  }
-  const std::string shell = Quoted(GameProgram()) + " --headless --drive --seed 1 --store " + Quoted(storeFile_) + " " +
-                            extraArguments + " < " + Quoted(input) + " > " + Quoted(output) + " 2> " +
-                            Quoted(folder_ / "errors.txt");
-  if (std::system(shell.c_str()) != 0) throw std::runtime_error("the game failed: " + Errors());
+                                                       const std::vector<std::string>& extraArguments) {
+  std::vector<std::string> arguments{"--headless", "--drive", "--seed", "1", "--store", storeFile_.string()};
+  arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
+  std::vector<std::string> lines = commands;
+  lines.push_back("quit");
+  const testsupport::ProcessResult run = testsupport::ChildProcess::Run(GameProgram().string(), arguments, lines);
+  errors_ = run.err;
+  if (run.exitCode != 0) throw std::runtime_error("the game failed: " + errors_);
 
   std::vector<nlohmann::ordered_json> answers;
-  std::istringstream lines(ReadAll(output));
-  for (std::string line; std::getline(lines, line);) answers.push_back(nlohmann::ordered_json::parse(line));
+  std::istringstream output(run.out);
+  for (std::string line; std::getline(output, line);) answers.push_back(nlohmann::ordered_json::parse(line));
   answers.pop_back();  // the answer to quit
   return answers;
 }
-
-std::string DriverSession::Errors() const { return ReadAll(folder_ / "errors.txt"); }

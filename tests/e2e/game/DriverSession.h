@@ -8,19 +8,21 @@
 #include <string>
 #include <vector>
 
+#include "support/ScratchDirectory.h"
+
 class DriverSession {
  public:
-  // A fresh folder for the store file and the run's input and output.
+  // A fresh folder for the store file.
   DriverSession();
-  ~DriverSession();
 
   // Writes value under key into the store file before the run.
   void Store(const std::string& key, const std::string& value);
-  // Runs the game with these commands (a final "quit" is added); the answers, one per command.
+  // Runs the game with these commands (a final "quit" is added) and extra arguments, each one
+  // argument as it stands; the answers, one per command.
   std::vector<nlohmann::ordered_json> Run(const std::vector<std::string>& commands,
-                                          const std::string& extraArguments = {});
+                                          const std::vector<std::string>& extraArguments = {});
   // The game's standard error of the last run.
-  std::string Errors() const;
+  std::string Errors() const { return errors_; }
   // The value stored under key after the run, read from the store file.
   std::optional<std::string> Stored(const std::string& key) const;
 
@@ -28,6 +30,7 @@ class DriverSession {
   static std::filesystem::path GameProgram();
 
  private:
-  std::filesystem::path folder_;
+  testsupport::ScratchDirectory folder_{"glossring-e2e"};
   std::filesystem::path storeFile_;
+  std::string errors_;
 };

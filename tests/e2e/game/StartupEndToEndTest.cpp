@@ -10,7 +10,7 @@ using Json = nlohmann::ordered_json;
 
 class StartupEndToEndTest : public testing::Test {};
 
-const std::string kChapters = "--chapters '" + std::string(GLOSSRING_TEST_DATA_DIR) + "/three-chapters.json'";
+const std::vector<std::string> kChapters{"--chapters", std::string(GLOSSRING_TEST_DATA_DIR) + "/three-chapters.json"};
 
 TEST_F(StartupEndToEndTest, FirstRunAsksForGenderOverNoScreenAndStoresNothing) {
   DriverSession session;

@@ -1,16 +1,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "ChapterFileChecks.h"
 #include "ToolRun.h"
 #include "data/LevelsDataBase.h"
 #include "data/LocationCollection.h"
 #include "platform/base/Json.h"
+#include "support/FileText.h"
+#include "support/ScratchDirectory.h"
 
 namespace pipeline {
 namespace {
@@ -19,22 +19,11 @@ using ::testing::HasSubstr;
 
 std::string Fixture(const std::string& name) { return std::string(GLOSSRING_TEST_DATA_DIR) + "/" + name; }
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  return buffer.str();
-}
+using testsupport::ReadFileText;
 
 class PipelineTest : public ::testing::Test {
  protected:
-  PipelineTest() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "glossring-pipeline-XXXXXX").string();
-    scratch_ = ::mkdtemp(pattern.data());
-  }
-  ~PipelineTest() override { std::filesystem::remove_all(scratch_); }
-
-  std::string Scratch(const std::string& name) const { return (scratch_ / name).string(); }
+  std::string Scratch(const std::string& name) const { return scratch_.File(name); }
   void WriteScratch(const std::string& name, const std::string& text) const {
     std::ofstream(Scratch(name), std::ios::binary) << text;
   }
@@ -45,12 +34,12 @@ class PipelineTest : public ::testing::Test {
   }
   template <class T>
   T ReadJson(const std::string& path) {
-    auto parsed = engine::FromJson<T>(ReadAll(path));
+    auto parsed = engine::FromJson<T>(ReadFileText(path));
     EXPECT_TRUE(parsed.ok()) << path << ": " << (parsed.ok() ? "" : parsed.error().ToString());
     return parsed.ok() ? std::move(parsed).value() : T{};
   }
 
-  std::filesystem::path scratch_;
+  testsupport::ScratchDirectory scratch_{"glossring-pipeline"};
 };
 
 // A dictionary text in the import layout: CR LF lines, entries after "\r\n\r\n  ".
@@ -86,7 +75,7 @@ TEST_F(PipelineTest, DictionaryTextBecomesAChapterFileReproducibly) {
 
   // Standard output carries the same bytes, and a second run makes them again.
   const ToolRunResult again = MustRun({"build-chapters", Scratch("pools.json")});
-  EXPECT_EQ(again.out, ReadAll(Scratch("chapters.json")));
+  EXPECT_EQ(again.out, ReadFileText(Scratch("chapters.json")));
   EXPECT_THAT(again.err, HasSubstr("chapter 0: 1 levels"));
 }
 
@@ -94,7 +83,7 @@ TEST_F(PipelineTest, NounsThenAdjectivesGenerateAsTheirConcatenation) {
   MustRun({"generate-levels", "--nouns", Fixture("nouns.json"), "--adjectives", Fixture("adjectives.json"), "-o",
            Scratch("split.json")});
   MustRun({"generate-levels", Fixture("words.json"), "-o", Scratch("joined.json")});
-  EXPECT_EQ(ReadAll(Scratch("split.json")), ReadAll(Scratch("joined.json")));
+  EXPECT_EQ(ReadFileText(Scratch("split.json")), ReadFileText(Scratch("joined.json")));
   const auto pools = ReadJson<data::LevelsDataBase>(Scratch("joined.json"));
   EXPECT_FALSE(pools.FirstLevels.empty());
   EXPECT_FALSE(pools.SecondLevels.empty());
@@ -128,8 +117,8 @@ TEST_F(PipelineTest, BadInputsAreNamedWithFileAndLineAndLeaveNoOutputBehind) {
     EXPECT_THAT(run.err, HasSubstr(c.message)) << c.arguments[1];
     EXPECT_FALSE(std::filesystem::exists(out)) << c.arguments[1];
   }
-  EXPECT_EQ(ReadAll(Scratch("existing.json")), "old content");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch_), std::filesystem::directory_iterator()), 3);
+  EXPECT_EQ(ReadFileText(Scratch("existing.json")), "old content");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch_.Path()), std::filesystem::directory_iterator()), 3);
 }
 
 TEST_F(PipelineTest, EveryToolExplainsItself) {

@@ -5,13 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "support/ChildProcess.h"
+
 namespace pipeline {
 
-struct ToolRunResult {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
+using ToolRunResult = testsupport::ProcessResult;
 
 // Runs glossring-tools with arguments (no shell involved).
 ToolRunResult RunTools(const std::vector<std::string>& arguments);

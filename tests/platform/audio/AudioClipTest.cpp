@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <sndfile.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +10,7 @@
 
 #include "platform/audio/AudioClipFile.h"
 #include "platform/audio/ClipSynthesizer.h"
+#include "support/ScratchDirectory.h"
 
 namespace {
 
@@ -60,33 +60,23 @@ TEST(ClipSynthesizer, EveryNamedClipIsAudibleBoundedAndRepeatable) {
   EXPECT_EQ(ClipSynthesizer::Make("no such sound"), nullptr);
 }
 
-class TempFile {
- public:
-  explicit TempFile(const std::string& name)
-      : path_(std::filesystem::temp_directory_path() / ("glossring-audio-" + std::to_string(getpid()) + "-" + name)) {}
-  ~TempFile() { std::filesystem::remove(path_); }
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
 TEST(AudioClipFile, LoadsWhatLibsndfileWrote) {
-  TempFile file("chime.wav");
+  const testsupport::ScratchDirectory scratch("glossring-audio");
+  const std::filesystem::path file = scratch.Path() / "chime.wav";
   const std::vector<float> written = {0.0f, 0.5f, -0.5f, 0.25f, 1.0f, -1.0f};
   SF_INFO info{};
   info.samplerate = 22050;
   info.channels = 2;
   info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-  SNDFILE* out = sf_open(file.Path().c_str(), SFM_WRITE, &info);
+  SNDFILE* out = sf_open(file.c_str(), SFM_WRITE, &info);
   ASSERT_NE(out, nullptr) << sf_strerror(nullptr);
   ASSERT_EQ(sf_writef_float(out, written.data(), 3), 3);
   sf_close(out);
 
-  auto loaded = engine::LoadAudioClip(file.Path());
+  auto loaded = engine::LoadAudioClip(file);
   ASSERT_TRUE(loaded.ok()) << loaded.error().ToString();
   const auto& clip = *loaded.value();
-  EXPECT_EQ(clip.Name(), file.Path().stem().string());
+  EXPECT_EQ(clip.Name(), file.stem().string());
   EXPECT_EQ(clip.Channels(), 2);
   EXPECT_EQ(clip.SampleRate(), 22050);
   ASSERT_EQ(clip.Samples().size(), written.size());
@@ -94,10 +84,11 @@ TEST(AudioClipFile, LoadsWhatLibsndfileWrote) {
 }
 
 TEST(AudioClipFile, MissingOrUnreadableFilesAreErrorsNamingThem) {
-  TempFile garbage("garbage.wav");
-  std::ofstream(garbage.Path()) << "RIFF but not really a wave file";
-  TempFile missing("missing.wav");
-  for (const auto& path : {garbage.Path(), missing.Path()}) {
+  const testsupport::ScratchDirectory scratch("glossring-audio");
+  const std::filesystem::path garbage = scratch.Path() / "garbage.wav";
+  std::ofstream(garbage) << "RIFF but not really a wave file";
+  const std::filesystem::path missing = scratch.Path() / "missing.wav";
+  for (const auto& path : {garbage, missing}) {
     auto loaded = engine::LoadAudioClip(path);
     ASSERT_FALSE(loaded.ok()) << path;
     EXPECT_NE(loaded.error().message.find(path.string()), std::string::npos) << loaded.error().message;

@@ -2,6 +2,7 @@
 #include "platform/sdl/Painter.h"
 
 #include "platform/base/Log.h"
+#include "support/ScratchDirectory.h"
 
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
@@ -102,8 +103,8 @@ TEST_F(PainterTest, TextDrawsGlyphsInsideItsBoxInLatinAndCyrillic) {
 
 TEST(PainterSprites, SpritesLoadFromTheirFolderTintedAndMissingOnesFallBackToTheBox) {
   LogCapture quiet;
-  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "painter_sprites";
-  std::filesystem::create_directories(folder);
+  const testsupport::ScratchDirectory scratch("glossring-painter");
+  const std::filesystem::path& folder = scratch.Path();
   {
     // A 2x1 sprite: white on the left, transparent on the right.
     SDL_Surface* sprite = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_RGBA32);
@@ -123,7 +124,6 @@ TEST(PainterSprites, SpritesLoadFromTheirFolderTintedAndMissingOnesFallBackToThe
   EXPECT_TRUE(Near(target.PixelAt(40, 100), kGreen));
   EXPECT_TRUE(Near(target.PixelAt(160, 100), kBlack));
   EXPECT_TRUE(Near(target.PixelAt(300, 100), kRed));
-  std::filesystem::remove_all(folder);
 }
 
 TEST(FontCache, AssetNamesNeverLeaveTheFontFolder) {
@@ -145,14 +145,14 @@ TEST(OffscreenTarget, SavesAPngOfItsFullSize) {
   painter.Clear(kBlack);
   painter.FillBox(540, 960, 100, 100, 0, 0, kRed);
   SDL_RenderFlush(target.Renderer());
-  const std::string path = testing::TempDir() + "offscreen_test.png";
+  const testsupport::ScratchDirectory scratch("glossring-offscreen");
+  const std::string path = scratch.File("offscreen_test.png");
   ASSERT_EQ(target.SavePng(path), "");
   SDL_Surface* loaded = IMG_Load(path.c_str());
   ASSERT_NE(loaded, nullptr) << IMG_GetError();
   EXPECT_EQ(loaded->w, 1080);
   EXPECT_EQ(loaded->h, 1920);
   SDL_FreeSurface(loaded);
-  std::filesystem::remove(path);
   EXPECT_NE(target.SavePng("/nonexistent-dir/x.png"), "");
 }
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "TempFolder.h"
+#include "support/ScratchDirectory.h"
 #include "platform/base/Log.h"
 #include "platform/store/KeyValueStore.h"
 
@@ -38,7 +38,7 @@ std::string ValueNumber(std::uint32_t i) {
 }
 
 TEST(KeyValueStoreCrash, KilledWriterLeavesAWholeValue) {
-  TempFolder folder;
+  testsupport::ScratchDirectory folder("glossring-store");
   const auto path = folder.Path() / "store.sqlite";
   for (int round = 0; round < 3; ++round) {
     int ack[2];

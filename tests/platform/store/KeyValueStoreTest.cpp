@@ -4,11 +4,11 @@
 
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
+#include "support/FileText.h"
+#include "support/ScratchDirectory.h"
 #include "platform/base/Log.h"
 #include "platform/store/StorePath.h"
 
@@ -16,10 +16,7 @@ namespace {
 
 using engine::KeyValueStore;
 
-std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using testsupport::ReadFileText;
 
 TEST(KeyValueStore, InMemoryRoundTripReplaceAndRemove) {
   auto store = KeyValueStore::OpenInMemory();
@@ -49,7 +46,7 @@ TEST(KeyValueStore, InMemoryRoundTripReplaceAndRemove) {
 }
 
 TEST(KeyValueStore, ValuesPersistAcrossReopenAndFolderIsCreated) {
-  TempFolder folder;
+  testsupport::ScratchDirectory folder("glossring-store");
   const auto path = folder.Path() / "nested" / "deeper" / "store.sqlite";
   {
     auto opened = KeyValueStore::Open(path);
@@ -66,7 +63,7 @@ TEST(KeyValueStore, ValuesPersistAcrossReopenAndFolderIsCreated) {
 }
 
 TEST(KeyValueStore, UnusableFilesAreNamedErrorsAndLeftUntouched) {
-  TempFolder folder;
+  testsupport::ScratchDirectory folder("glossring-store");
   struct Case {
     std::string name;
     std::string bytes;
@@ -82,7 +79,7 @@ TEST(KeyValueStore, UnusableFilesAreNamedErrorsAndLeftUntouched) {
     auto opened = KeyValueStore::Open(path);
     ASSERT_FALSE(opened.ok()) << c.name;
     EXPECT_NE(opened.error().message.find(path.string()), std::string::npos) << opened.error().message;
-    EXPECT_EQ(ReadBytes(path), c.bytes) << c.name << " was modified";
+    EXPECT_EQ(ReadFileText(path), c.bytes) << c.name << " was modified";
     EXPECT_FALSE(std::filesystem::exists(path.string() + "-wal")) << c.name;
   }
 

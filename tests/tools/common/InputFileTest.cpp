@@ -4,13 +4,13 @@
 
 #include <fstream>
 
-#include "ScratchDirectory.h"
+#include "support/ScratchDirectory.h"
 
 namespace tools {
 namespace {
 
 TEST(InputFileTest, ReadsWholeFileBytesUnchanged) {
-  testing::ScratchDirectory scratch;
+  testsupport::ScratchDirectory scratch;
   const std::string path = scratch.File("in.txt");
   const std::string content = std::string("ЛУК\r\n\r\n  line\0two", 20);
   std::ofstream(path, std::ios::binary) << content;
@@ -21,7 +21,7 @@ TEST(InputFileTest, ReadsWholeFileBytesUnchanged) {
 }
 
 TEST(InputFileTest, UnreadableInputsAreNamedWithTheReason) {
-  testing::ScratchDirectory scratch;
+  testsupport::ScratchDirectory scratch;
   const std::string missing = scratch.File("missing.json");
   for (const std::string& path : {missing, scratch.Path().string()}) {
     std::string error;

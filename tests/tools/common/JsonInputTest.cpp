@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "ScratchDirectory.h"
+#include "support/ScratchDirectory.h"
 #include "platform/base/JsonRecord.h"
 
 namespace tools {
@@ -24,7 +24,7 @@ TEST(JsonInputTest, JsonErrorsNameTheFileWithPositionOrPath) {
 }
 
 TEST(JsonInputTest, ReadsARecordOrSaysWhyNot) {
-  testing::ScratchDirectory scratch;
+  testsupport::ScratchDirectory scratch;
   const std::string good = scratch.File("good.json");
   const std::string bad = scratch.File("bad.json");
   std::ofstream(good) << R"({"count": 3, "name": "owl"})";

@@ -5,19 +5,14 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
-#include "ScratchDirectory.h"
+#include "support/FileText.h"
+#include "support/ScratchDirectory.h"
 
 namespace tools {
 namespace {
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  return buffer.str();
-}
+using testsupport::ReadFileText;
 
 std::size_t FilesIn(const std::filesystem::path& directory) {
   std::size_t count = 0;
@@ -26,12 +21,12 @@ std::size_t FilesIn(const std::filesystem::path& directory) {
 }
 
 TEST(ToolOutputTest, WritesNewFileAndReplacesOldOneLeavingNoTemporaryBehind) {
-  testing::ScratchDirectory scratch;
+  testsupport::ScratchDirectory scratch;
   const std::string path = scratch.File("out.json");
   ASSERT_TRUE(WriteOutputAtomically(path, "{\"first\":1}"));
-  EXPECT_EQ(ReadAll(path), "{\"first\":1}");
+  EXPECT_EQ(ReadFileText(path), "{\"first\":1}");
   ASSERT_TRUE(WriteOutputAtomically(path, "second"));
-  EXPECT_EQ(ReadAll(path), "second");
+  EXPECT_EQ(ReadFileText(path), "second");
   EXPECT_EQ(FilesIn(scratch.Path()), 1u);
 
   struct stat info {};
@@ -40,7 +35,7 @@ TEST(ToolOutputTest, WritesNewFileAndReplacesOldOneLeavingNoTemporaryBehind) {
 }
 
 TEST(ToolOutputTest, FailureNamesTheFileAndKeepsTheOldContent) {
-  testing::ScratchDirectory scratch;
+  testsupport::ScratchDirectory scratch;
   const std::string missingDirectory = scratch.File("no-such-dir/out.json");
   const ToolStatus status = WriteOutputAtomically(missingDirectory, "text");
   EXPECT_FALSE(status);
@@ -51,7 +46,7 @@ TEST(ToolOutputTest, FailureNamesTheFileAndKeepsTheOldContent) {
   std::filesystem::create_directory(blocked);
   std::ofstream(blocked + "/keep") << "kept";
   EXPECT_FALSE(WriteOutputAtomically(blocked, "text"));
-  EXPECT_EQ(ReadAll(blocked + "/keep"), "kept");
+  EXPECT_EQ(ReadFileText(blocked + "/keep"), "kept");
   EXPECT_EQ(FilesIn(scratch.Path()), 1u);
 }
 

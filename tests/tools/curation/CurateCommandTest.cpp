@@ -6,10 +6,10 @@
 #include <CLI/CLI.hpp>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
-#include <unistd.h>
 
+#include "support/FileText.h"
+#include "support/ScratchDirectory.h"
 #include "tools/curation/CurateCommand.h"
 
 namespace tools {
@@ -20,11 +20,6 @@ namespace fs = std::filesystem;
 class CurateCommandTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    scratch_ = fs::temp_directory_path() /
-               ("glossring-curate-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(scratch_);
-    fs::create_directories(scratch_);
     Write("words.txt", "animal\ncat\ndog\ngit\nsmall\ntiny\nfrump\n");
     Write("nouns.json",
           R"({"words":[{"word":"animal","defenition":"a living organism","partOfSpeech":"Noun"},)"
@@ -36,15 +31,9 @@ class CurateCommandTest : public ::testing::Test {
           R"({"words":[{"word":"tiny","defenition":"very small","partOfSpeech":"Adjective"},)"
           R"({"word":"small","defenition":"limited in size","partOfSpeech":"Adjective"}]})");
   }
-  void TearDown() override { fs::remove_all(scratch_); }
 
   void Write(const std::string& name, const std::string& text) { std::ofstream(scratch_ / name) << text; }
-  std::string Read(const std::string& name) {
-    std::ifstream in(scratch_ / name);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  std::string Read(const std::string& name) { return testsupport::ReadFileText(scratch_ / name); }
   std::string Path(const std::string& name) const { return (scratch_ / name).string(); }
 
   int Run(const std::string& line) {
@@ -61,7 +50,8 @@ class CurateCommandTest : public ::testing::Test {
     return code;
   }
 
-  fs::path scratch_;
+  testsupport::ScratchDirectory scratchDirectory_{"glossring-curate"};
+  const fs::path scratch_ = scratchDirectory_.Path();
   std::string said_;
 };
 

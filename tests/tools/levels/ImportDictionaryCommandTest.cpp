@@ -5,12 +5,13 @@
 #include <CLI/CLI.hpp>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "data/WordBaseManagerDataBase.h"
 #include "platform/base/Json.h"
+#include "support/FileText.h"
+#include "support/ScratchDirectory.h"
 
 namespace tools {
 namespace {
@@ -19,25 +20,10 @@ namespace fs = std::filesystem;
 
 class ImportDictionaryCommandTest : public testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("glossring-dictionary-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   std::string Write(const std::string& name, const std::string& bytes) {
     const fs::path path = dir_ / name;
     std::ofstream(path, std::ios::binary) << bytes;
     return path.string();
-  }
-
-  static std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
   }
 
   // Runs the subcommand; returns its exit code and keeps what it wrote on stderr.
@@ -58,7 +44,8 @@ class ImportDictionaryCommandTest : public testing::Test {
     return code;
   }
 
-  fs::path dir_;
+  testsupport::ScratchDirectory scratch_{"glossring-dictionary"};
+  const fs::path dir_ = scratch_.Path();
   std::string stderr_;
 };
 
@@ -69,7 +56,7 @@ const std::string kGoodText =
 TEST_F(ImportDictionaryCommandTest, WritesTheWordDatabaseWithKeysInFieldOrder) {
   const std::string out = (dir_ / "words.json").string();
   ASSERT_EQ(Run({Write("dict.txt", kGoodText), "-o", out}), 0) << stderr_;
-  const std::string json = Read(out);
+  const std::string json = testsupport::ReadFileText(out);
   EXPECT_NE(json.find(R"({"words":[{"word":"кот","defenition":"Домашний зверь, ловящий мышей.","partOfSpeech":"noun",)"
                       R"("activatedTips":[],"wordPassed":false})"),
             std::string::npos)
@@ -105,7 +92,7 @@ TEST_F(ImportDictionaryCommandTest, FailuresNameTheProblemExitNonZeroAndLeaveThe
     std::ofstream(out, std::ios::binary) << "old";
     EXPECT_NE(Run({c.file, "-o", out}), 0) << c.name;
     EXPECT_NE(stderr_.find(c.message), std::string::npos) << c.name << ": " << stderr_;
-    EXPECT_EQ(Read(out), "old") << c.name;
+    EXPECT_EQ(testsupport::ReadFileText(out), "old") << c.name;
     fs::remove(out);
     EXPECT_NE(Run({c.file, "-o", out}), 0) << c.name;
     EXPECT_FALSE(fs::exists(out)) << c.name;

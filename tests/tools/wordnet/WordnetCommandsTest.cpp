@@ -6,12 +6,12 @@
 #include <CLI/CLI.hpp>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "platform/base/Log.h"
 #include "platform/store/KeyValueStore.h"
+#include "support/FileText.h"
+#include "support/ScratchDirectory.h"
 #include "tools/wordnet/WordnetCommands.h"
 
 namespace tools {
@@ -19,24 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testsupport::ReadFileText;
 
 class WordnetCommandsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    scratch_ = fs::temp_directory_path() /
-               ("glossring-wordnet-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(scratch_);
-    fs::create_directories(scratch_);
-  }
-  void TearDown() override { fs::remove_all(scratch_); }
-
   // Runs one command line; returns the exit code CLI11 would give.
   int Run(const std::string& line) {
     CLI::App app("glossring-tools");
@@ -52,7 +38,8 @@ class WordnetCommandsTest : public ::testing::Test {
 
   std::string Tiny() const { return std::string(GLOSSRING_TEST_DATA_DIR) + "/tiny"; }
 
-  fs::path scratch_;
+  testsupport::ScratchDirectory scratchDirectory_{"glossring-wordnet"};
+  const fs::path scratch_ = scratchDirectory_.Path();
   engine::LogCapture log_;
 };
 
@@ -65,8 +52,8 @@ TEST_F(WordnetCommandsTest, BuildWritesBothDatabasesAndStoresTheAdjectives) {
   ASSERT_EQ(code, 0) << said;
   EXPECT_NE(said.find("16 noun records, 6 adjective records"), std::string::npos) << said;
 
-  std::string nouns = ReadFile(scratch_ / "n.json");
-  std::string adjectives = ReadFile(scratch_ / "a.json");
+  std::string nouns = ReadFileText(scratch_ / "n.json");
+  std::string adjectives = ReadFileText(scratch_ / "a.json");
   EXPECT_EQ(nouns.rfind("{\"words\":[{\"word\":\"animal\"", 0), 0u) << nouns;
   EXPECT_EQ(adjectives.rfind("{\"words\":[{\"word\":\"tiny\"", 0), 0u) << adjectives;
   auto opened = engine::KeyValueStore::Open(store);
@@ -77,7 +64,7 @@ TEST_F(WordnetCommandsTest, BuildWritesBothDatabasesAndStoresTheAdjectives) {
 TEST_F(WordnetCommandsTest, ABrokenDatabaseFailsWithFileAndLineAndWritesNothing) {
   fs::path broken = scratch_ / "broken";
   fs::copy(Tiny(), broken);
-  std::string data = ReadFile(broken / "data.verb");
+  std::string data = ReadFileText(broken / "data.verb");
   data.replace(data.find(" | make"), 3, " ");
   std::ofstream(broken / "data.verb", std::ios::trunc) << data;
 
