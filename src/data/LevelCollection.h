@@ -9,10 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "data/LetterJson.h"
 #include "data/SerializedWord.h"
 #include "platform/base/JsonRecord.h"
-#include "platform/base/JsonValue.h"
 
 namespace data {
 
@@ -31,20 +29,8 @@ struct LevelCollection {
   bool AddWordToCollection(const std::shared_ptr<SerializedWord>& word, std::u16string_view word16);
 };
 
-// Fields in order; Letters goes through its own one-character-string form.
-[[maybe_unused]] inline void EngineVisitFields(const LevelCollection& record, auto&& visit) {
-  visit("MaxLetterCount", record.MaxLetterCount);
-  const engine::Json letters = LettersToJson(record.Letters);
-  visit("Letters", letters);
-  visit("words", record.words);
-}
-
-[[maybe_unused]] inline void EngineVisitFields(LevelCollection& record, auto&& visit) {
-  visit("MaxLetterCount", record.MaxLetterCount);
-  engine::Json letters;  // stays null when the key is absent
-  visit("Letters", letters);
-  if (!letters.is_null()) record.Letters = LettersFromJson(letters);
-  visit("words", record.words);
-}
+// Letters are written as one-character strings ("к", "о", "т"), which read well in a chapter
+// file; reading also takes their UTF-16 code units as numbers.
+ENGINE_RECORD(LevelCollection, MaxLetterCount, Letters, words)
 
 }  // namespace data

@@ -11,6 +11,7 @@
 #include "platform/base/JsonError.h"
 #include "platform/base/JsonReader.h"
 #include "platform/base/JsonRecord.h"
+#include "platform/base/JsonTextWriter.h"
 #include "platform/base/JsonValue.h"
 #include "platform/base/JsonWriter.h"
 #include "platform/base/Result.h"
@@ -32,10 +33,19 @@ Json ToJson(const T& value) {
   return out;
 }
 
-// The JSON text of a value.
+// The JSON text of a value, the same as DumpJson(ToJson(value), indent) but written straight
+// from the value.
 template <class T>
 std::string ToJsonText(const T& value, int indent = -1) {
-  return DumpJson(ToJson(value), indent);
+  std::string text;
+  detail::JsonTextWriter(text, indent).Write(value);
+  return text;
+}
+
+// Appends the JSON text of a value to out (a caller that knows the size can reserve it first).
+template <class T>
+void AppendJsonText(std::string& out, const T& value, int indent = -1) {
+  detail::JsonTextWriter(out, indent).Write(value);
 }
 
 // Reads a value from parsed JSON, starting from a new (default-made) value.

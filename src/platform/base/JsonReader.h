@@ -39,6 +39,9 @@ class JsonReader {
   void ReadFloating(const Json& in, T& out);
   template <class T>
   void ReadRecord(const Json& in, T& out);
+  // A one-character string, or a number: the UTF-16 code unit, as tools that keep letters as
+  // integers write it.
+  void ReadLetter(const Json& in, char16_t& out);
 
   // Records "at <path>: expected <what>, found <type>".
   void Expected(std::string_view what, const Json& found);
@@ -60,6 +63,8 @@ void JsonReader::Read(const Json& in, T& out) {
   } else if constexpr (std::is_same_v<T, std::string>) {
     if (!in.is_string()) return Expected("a string", in);
     out = in.get_ref<const std::string&>();
+  } else if constexpr (std::is_same_v<T, char16_t>) {
+    ReadLetter(in, out);
   } else if constexpr (std::is_enum_v<T>) {
     std::underlying_type_t<T> raw{};
     ReadInteger(in, raw);

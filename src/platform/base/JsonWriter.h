@@ -6,11 +6,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "platform/base/JsonRecord.h"
 #include "platform/base/JsonTraits.h"
 #include "platform/base/JsonValue.h"
+#include "platform/base/Text.h"
 
 namespace engine::detail {
 
@@ -29,6 +31,10 @@ template <class T>
 void WriteJson(Json& out, const T& value) {
   if constexpr (std::is_same_v<T, Json>) {
     out = value;
+  } else if constexpr (std::is_same_v<T, char16_t>) {
+    out = text::ToUtf8(std::u16string_view(&value, 1));  // a letter reads best as itself
+  } else if constexpr (std::is_same_v<T, std::string_view>) {
+    out = std::string(value);  // written only: a view owns nothing to read into
   } else if constexpr (std::is_same_v<T, float>) {
     out = ShortestDouble(value);
   } else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::string> ||

@@ -63,6 +63,10 @@ std::optional<std::string> KeyValueStore::Initialize(bool persistent) {
   if (sqlite3_db_readonly(db_, "main") == 1) return "file is read-only";
   if (persistent) {
     sqlite3_busy_timeout(db_, 2000);  // another running copy of the game may hold the lock briefly
+    // Values run to megabytes (word databases): large pages keep their overflow chains short,
+    // so a write is a few hundred page writes rather than thousands. Only a new, empty file
+    // takes the size; an existing store keeps its own.
+    if (!Execute(db_, "PRAGMA page_size=65536")) return std::string(sqlite3_errmsg(db_));
     if (!Execute(db_, "PRAGMA journal_mode=WAL") || !Execute(db_, "PRAGMA synchronous=FULL")) {
       return std::string(sqlite3_errmsg(db_));
     }
@@ -94,7 +98,10 @@ std::optional<std::string> KeyValueStore::Get(std::string_view key) const {
 }
 
 bool KeyValueStore::Set(std::string_view key, std::string_view value) {
-  bool ok = upsert_.Valid() && upsert_.BindText(1, key) && upsert_.BindText(2, value) && upsert_.Step() == SQLITE_DONE;
+  // The value is borrowed, not copied (a database text runs to megabytes): the statement is
+  // reset, dropping the binding, before this returns.
+  bool ok = upsert_.Valid() && upsert_.BindText(1, key) && upsert_.BindBorrowedText(2, value) &&
+            upsert_.Step() == SQLITE_DONE;
   if (!ok) LogFailure("write", key);
   if (upsert_.Valid()) upsert_.Reset();
   return ok;

@@ -37,6 +37,11 @@ bool SqliteStatement::BindText(int index, std::string_view text) {
   return sqlite3_bind_text64(statement_, index, data, text.size(), SQLITE_TRANSIENT, SQLITE_UTF8) == SQLITE_OK;
 }
 
+bool SqliteStatement::BindBorrowedText(int index, std::string_view text) {
+  const char* data = text.data() != nullptr ? text.data() : "";
+  return sqlite3_bind_text64(statement_, index, data, text.size(), SQLITE_STATIC, SQLITE_UTF8) == SQLITE_OK;
+}
+
 int SqliteStatement::Step() { return sqlite3_step(statement_); }
 
 std::string SqliteStatement::ColumnText(int column) const {

@@ -24,8 +24,10 @@ class SqliteStatement {
   bool Prepare(sqlite3* db, std::string_view sql);
   bool Valid() const { return statement_ != nullptr; }
 
-  // Binds text to the 1-based parameter index; false on failure.
+  // Binds text to the 1-based parameter index; false on failure. SQLite copies the text.
   bool BindText(int index, std::string_view text);
+  // Same without the copy: text must stay alive and unchanged until the next Reset().
+  bool BindBorrowedText(int index, std::string_view text);
   // Runs one step: SQLITE_ROW, SQLITE_DONE or an error code.
   int Step();
   // Text of a column of the current row (empty for NULL).

@@ -1,12 +1,42 @@
 #include "tools/wordnet/GameManager.h"
 
-#include "data/GameManagerDataBase.h"
+#include <string_view>
+
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "tools/wordnet/WordCheck.h"
 #include "tools/wordnet/WordPicker.h"
 
 namespace tools {
+namespace {
+
+// The database as views into the reader's text, written with the keys and order of
+// data::GameManagerDataBase (which reads it back): the glosses run to 11 MB, and copying them
+// into records only to write them out again is the larger part of the build's cost.
+struct PickedRecord {
+  std::string_view word;
+  std::string_view defenition;
+  std::string_view partOfSpeech;
+};
+ENGINE_RECORD(PickedRecord, word, defenition, partOfSpeech)
+
+struct PickedDataBase {
+  std::vector<PickedRecord> words;
+};
+ENGINE_RECORD(PickedDataBase, words)
+
+// Room for the whole text: the characters themselves, each record's keys and punctuation, and
+// a little for escaped quotes, so the text is written without growing.
+std::size_t TextSizeEstimate(const PickedDataBase& database) {
+  constexpr std::size_t kRecordFrame = sizeof(R"({"word":"","defenition":"","partOfSpeech":""},)");
+  std::size_t characters = 0;
+  for (const PickedRecord& record : database.words) {
+    characters += record.word.size() + record.defenition.size() + record.partOfSpeech.size();
+  }
+  return characters + characters / 32 + database.words.size() * kRecordFrame + 16;
+}
+
+}  // namespace
 
 using wordnet::PartOfSpeech;
 
@@ -71,15 +101,14 @@ void GameManager::SetWord() {
 std::string GameManager::CreateLocalDataBase(const std::vector<SynsetList>& wordItems) {
   std::vector<wordnet::PickedWord> picked = wordnet::WordPicker::Pick(wordItems);
   if (picked.empty()) return {};
-  data::GameManagerDataBase database;
+  PickedDataBase database;
   database.words.reserve(picked.size());
   for (const wordnet::PickedWord& pick : picked) {
-    database.words.push_back(std::make_shared<data::GameManagerSerializedWord>(data::GameManagerSerializedWord{
-        std::string(pick.word), std::string(pick.synset->gloss),
-        std::string(wordnet::PartOfSpeechName(pick.synset->pos))}));
+    database.words.push_back({pick.word, pick.synset->gloss, wordnet::PartOfSpeechName(pick.synset->pos)});
   }
-  std::string text = engine::ToJsonText(database);
-  if (text.empty()) return {};
+  std::string text;
+  text.reserve(TextSizeEstimate(database));
+  engine::AppendJsonText(text, database);
   engine::KeyValueStore* store = Store != nullptr ? Store : engine::KeyValueStore::Current();
   if (store == nullptr) {
     engine::Log::Write("No store available");

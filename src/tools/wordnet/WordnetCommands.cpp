@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/core/World.h"
 #include "platform/store/KeyValueStore.h"
@@ -69,8 +70,10 @@ void RunBuild(const BuildArguments& args) {
     builder->SetWord();
   }
   if (builder->StoreFailed()) FailTool(storePath + ": cannot store \"DataBase\"");
-  for (const auto& [path, text] : {std::pair{args.nounsOut, builder->NounDataBaseText()},
-                                   std::pair{args.adjectivesOut, builder->AdjectiveDataBaseText()}}) {
+  // References, not copies: the noun text alone is 11 MB.
+  using Output = std::pair<const std::string&, const std::string&>;
+  for (const auto& [path, text] : {Output{args.nounsOut, builder->NounDataBaseText()},
+                                   Output{args.adjectivesOut, builder->AdjectiveDataBaseText()}}) {
     if (path.empty()) continue;
     ToolStatus written = WriteOutputAtomically(path, text.empty() ? std::string("{\"words\":[]}") : text);
     if (!written) FailTool(written.message);

@@ -62,6 +62,28 @@ TEST(KeyValueStore, ValuesPersistAcrossReopenAndFolderIsCreated) {
   EXPECT_EQ(reopened.value()->Location(), path.string());
 }
 
+TEST(KeyValueStore, MegabyteValuesAreStoredWholeAndReplacedWhole) {
+  // The word databases: an 11 MB text replaced by a smaller one, whose buffer the caller
+  // reuses as soon as the write returns.
+  testsupport::ScratchDirectory folder("glossring-store");
+  const auto path = folder.Path() / "store.sqlite";
+  std::string nouns(3 << 20, 'n');
+  nouns.back() = '!';
+  const std::string adjectives(700001, 'a');
+  {
+    auto opened = KeyValueStore::Open(path);
+    ASSERT_TRUE(opened.ok()) << opened.error().ToString();
+    ASSERT_TRUE(opened.value()->Set("DataBase", nouns));
+    const std::string written = nouns;
+    nouns.assign(nouns.size(), '?');
+    EXPECT_EQ(opened.value()->Get("DataBase"), written);
+    ASSERT_TRUE(opened.value()->Set("DataBase", adjectives));
+  }
+  auto reopened = KeyValueStore::Open(path);
+  ASSERT_TRUE(reopened.ok()) << reopened.error().ToString();
+  EXPECT_EQ(reopened.value()->Get("DataBase"), adjectives);
+}
+
 TEST(KeyValueStore, UnusableFilesAreNamedErrorsAndLeftUntouched) {
   testsupport::ScratchDirectory folder("glossring-store");
   struct Case {

@@ -78,6 +78,13 @@ TEST_F(GameManagerTest, TheAdjectiveRunReplacesTheStoredNounRun) {
                         0),
             0u)
       << nouns.substr(0, 200);
+  // Both texts are exactly what the database record writes for itself, so nothing of the
+  // builder's form can drift from the record's.
+  for (const std::string* text : {&nouns, &builder->AdjectiveDataBaseText()}) {
+    auto database = engine::FromJson<data::GameManagerDataBase>(*text);
+    ASSERT_TRUE(database.ok()) << database.error().ToString();
+    EXPECT_EQ(engine::ToJsonText(database.value()), *text);
+  }
 }
 
 TEST_F(GameManagerTest, WithOnlyNounFilesTheNounRunStaysStored) {
