@@ -3,6 +3,8 @@
 #include "game/flow/InstanceSlot.h"
 #include "platform/core/RefRemap.h"
 
+ENGINE_REFS(SoundManager, MusicSlider, EffectsSlider, VibrationSlider)
+
 SoundManager* SoundManager::Instance() { return game::InstanceSlot<SoundManager>::Get(); }
 
 void SoundManager::Awake() {
@@ -15,8 +17,3 @@ void SoundManager::SetSliderValues(float music, float effects, float vibration) 
   if (VibrationSlider) VibrationSlider->SetValue(vibration);
 }
 
-void SoundManager::RemapRefs(const engine::RefRemap& remap) {
-  remap.Remap(MusicSlider);
-  remap.Remap(EffectsSlider);
-  remap.Remap(VibrationSlider);
-}

@@ -4,6 +4,7 @@
 // play, and vibration happens only while the vibration slider stands exactly at 1.
 
 #include "platform/core/ComponentOf.h"
+#include "platform/core/RefRemap.h"
 #include "platform/core/Ref.h"
 #include "platform/widgets/Slider.h"
 

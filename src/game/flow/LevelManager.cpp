@@ -3,8 +3,10 @@
 #include "game/flow/InstanceSlot.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
-#include "platform/core/RefRemap.h"
 #include "game/ui/LanguageManager.h"
+#include "platform/core/RefRemap.h"
+
+ENGINE_REFS(LevelManager, LocationButtonTemplate, LevelButtonTemplate)
 
 LevelManager* LevelManager::Instance() { return game::InstanceSlot<LevelManager>::Get(); }
 
@@ -43,7 +45,3 @@ void LevelManager::LoadChapterFile(const TextAsset& asset) {
 
 void LevelManager::LoadLevel([[maybe_unused]] int level) {}
 
-void LevelManager::RemapRefs(const engine::RefRemap& remap) {
-  remap.Remap(LocationButtonTemplate);
-  remap.Remap(LevelButtonTemplate);
-}

@@ -12,6 +12,7 @@
 #include "data/Location.h"
 #include "data/LocationCollection.h"
 #include "platform/core/ComponentOf.h"
+#include "platform/core/RefRemap.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 

@@ -4,12 +4,19 @@
 #include "game/flow/InstanceSlot.h"
 #include "platform/base/Log.h"
 #include "platform/core/Application.h"
-#include "platform/core/RefRemap.h"
 #include "platform/core/World.h"
 #include "game/play/WordCirlceController.h"
 #include "game/ui/LanguageManager.h"
 #include "game/ui/LevelCompletePopupController.h"
 #include "game/ui/LocationCompleteController.h"
+#include "platform/core/RefRemap.h"
+
+ENGINE_REFS(MainGameManager, MainBackGround, MainBackGroundFade, MainWordCirlceController, MainMenu, LocationsMenu,
+            LocationsMenuContent, LocationMenu, LocationMenuButtonsContainer, LocationNameLable, FPS, DebugLine,
+            MainMenuPopup, BuyTipPopup, QuitPopup, SettingsPopup, LevelCompletePopup, LocationCompletePopup,
+            LevelCompletePopupController, LocationCompletePopupController, GenderPopup, AgePopup, HintPriceLabel,
+            MainGraphicRaycaster, MainMenuGraphicRaycaster, DefenitionBarTutorialal, WordCircleTutorial, TipTutorial,
+            CurrentTutorialObject)
 
 MainGameManager* MainGameManager::Instance() { return game::InstanceSlot<MainGameManager>::Get(); }
 
@@ -57,33 +64,3 @@ void MainGameManager::ShowFirstScreen() {
 
 void MainGameManager::Update() { UpdateReadouts(); }
 
-void MainGameManager::RemapRefs(const engine::RefRemap& remap) {
-  remap.Remap(MainBackGround);
-  remap.Remap(MainBackGroundFade);
-  remap.Remap(MainWordCirlceController);
-  remap.Remap(MainMenu);
-  remap.Remap(LocationsMenu);
-  remap.Remap(LocationsMenuContent);
-  remap.Remap(LocationMenu);
-  remap.Remap(LocationMenuButtonsContainer);
-  remap.Remap(LocationNameLable);
-  remap.Remap(FPS);
-  remap.Remap(DebugLine);
-  remap.Remap(MainMenuPopup);
-  remap.Remap(BuyTipPopup);
-  remap.Remap(QuitPopup);
-  remap.Remap(SettingsPopup);
-  remap.Remap(LevelCompletePopup);
-  remap.Remap(LocationCompletePopup);
-  remap.Remap(LevelCompletePopupController);
-  remap.Remap(LocationCompletePopupController);
-  remap.Remap(GenderPopup);
-  remap.Remap(AgePopup);
-  remap.Remap(HintPriceLabel);
-  remap.Remap(MainGraphicRaycaster);
-  remap.Remap(MainMenuGraphicRaycaster);
-  remap.Remap(DefenitionBarTutorialal);
-  remap.Remap(WordCircleTutorial);
-  remap.Remap(TipTutorial);
-  remap.Remap(CurrentTutorialObject);
-}

@@ -18,6 +18,7 @@
 #include "data/SerializedWord.h"
 #include "data/User.h"
 #include "platform/core/ComponentOf.h"
+#include "platform/core/RefRemap.h"
 #include "platform/core/InputRaycaster.h"
 #include "platform/core/Ref.h"
 #include "platform/core/RoutineHandle.h"

@@ -1,7 +1,9 @@
 #include "game/play/WordCirlceController.h"
 
-#include "platform/core/RefRemap.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/RefRemap.h"
+
+ENGINE_REFS(WordCirlceController, WordItems, BlurObjects, currentWordItem_)
 
 void WordCirlceController::ShowBlurObjects(bool show) {
   for (const auto& blurObject : BlurObjects) {
@@ -9,8 +11,3 @@ void WordCirlceController::ShowBlurObjects(bool show) {
   }
 }
 
-void WordCirlceController::RemapRefs(const engine::RefRemap& remap) {
-  remap.Remap(WordItems);
-  remap.Remap(BlurObjects);
-  remap.Remap(currentWordItem_);
-}

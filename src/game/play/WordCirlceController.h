@@ -8,6 +8,7 @@
 
 #include "data/LevelCollection.h"
 #include "platform/core/ComponentOf.h"
+#include "platform/core/RefRemap.h"
 #include "platform/core/Ref.h"
 #include "game/play/WordItemController.h"
 

@@ -1,5 +1,6 @@
 #include "game/play/WordItemController.h"
-
 #include "platform/core/RefRemap.h"
 
-void WordItemController::RemapRefs(const engine::RefRemap& remap) { remap.Remap(AssociatedWordBarController); }
+ENGINE_REFS(WordItemController, AssociatedWordBarController)
+
+

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/ComponentOf.h"
+#include "platform/core/RefRemap.h"
 #include "platform/core/Ref.h"
 #include "game/play/WordBarController.h"
 

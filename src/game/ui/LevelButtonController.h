@@ -6,6 +6,7 @@
 
 #include "data/LevelCollection.h"
 #include "platform/core/ComponentOf.h"
+#include "platform/core/RefRemap.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/widgets/Text.h"

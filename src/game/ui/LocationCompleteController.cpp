@@ -1,8 +1,6 @@
 #include "game/ui/LocationCompleteController.h"
-
 #include "platform/core/RefRemap.h"
 
-void LocationCompleteController::RemapRefs(const engine::RefRemap& remap) {
-  remap.Remap(InstructionsLabel);
-  remap.Remap(RewardAmountLabel);
-}
+ENGINE_REFS(LocationCompleteController, InstructionsLabel, RewardAmountLabel)
+
+

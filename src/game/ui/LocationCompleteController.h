@@ -7,6 +7,7 @@
 
 #include "data/Location.h"
 #include "platform/core/ComponentOf.h"
+#include "platform/core/RefRemap.h"
 #include "platform/core/Ref.h"
 #include "platform/widgets/Text.h"
 

@@ -4,8 +4,10 @@
 
 #include "game/flow/InstanceSlot.h"
 #include "platform/base/Log.h"
-#include "platform/core/RefRemap.h"
 #include "platform/core/World.h"
+#include "platform/core/RefRemap.h"
+
+ENGINE_REFS(PrefabManager, Prefabs)
 
 PrefabManager* PrefabManager::Instance() { return game::InstanceSlot<PrefabManager>::Get(); }
 
@@ -39,6 +41,3 @@ engine::Ref<engine::SceneObject> PrefabManager::CreateObject(PrefabType prefabTy
   return {};
 }
 
-void PrefabManager::RemapRefs(const engine::RefRemap& remap) {
-  for (PrefabObject& entry : Prefabs) remap.Remap(entry.Prefab);
-}

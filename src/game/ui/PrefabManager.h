@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/ComponentOf.h"
+#include "platform/core/RefRemap.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 
@@ -17,6 +18,8 @@ class PrefabManager : public engine::ComponentOf<PrefabManager> {
   struct PrefabObject {
     engine::Ref<engine::SceneObject> Prefab;
     PrefabManager::PrefabType PrefabType = PrefabManager::PrefabType::Gear;
+
+    void RemapRefs(const engine::RefRemap& remap) { remap.Remap(Prefab); }
   };
 
   // Templates by type, scanned in order; empty behaves as absent.

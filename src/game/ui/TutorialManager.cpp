@@ -3,10 +3,11 @@
 #include "game/flow/InstanceSlot.h"
 #include "platform/core/RefRemap.h"
 
+ENGINE_REFS(TutorialManager, TutorialElements)
+
 TutorialManager* TutorialManager::Instance() { return game::InstanceSlot<TutorialManager>::Get(); }
 
 void TutorialManager::Awake() {
   game::InstanceSlot<TutorialManager>::Register(*this, game::SlotRule::RefuseSecond, "TutorialManager");
 }
 
-void TutorialManager::RemapRefs(const engine::RefRemap& remap) { remap.Remap(TutorialElements); }
