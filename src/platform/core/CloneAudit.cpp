@@ -1,6 +1,7 @@
 #include "platform/core/CloneAudit.h"
 
 #include <cxxabi.h>
+#include <pthread.h>
 
 #include <cstdlib>
 #include <memory>
@@ -21,9 +22,21 @@ std::string ReadableName(const std::type_info& type) {
   return status == 0 && name ? std::string(name.get()) : std::string(type.name());
 }
 
+// The calling thread's stack. A Ref copied onto it during a component copy is a temporary of
+// some copy constructor, gone before the check, and no field of the clone.
+std::pair<const char*, const char*> ThreadStack() {
+  pthread_attr_t attributes;
+  void* base = nullptr;
+  std::size_t size = 0;
+  if (pthread_getattr_np(pthread_self(), &attributes) != 0) return {nullptr, nullptr};
+  pthread_attr_getstack(&attributes, &base, &size);
+  pthread_attr_destroy(&attributes);
+  return {static_cast<const char*>(base), static_cast<const char*>(base) + size};
+}
+
 }  // namespace
 
-CloneAudit::CloneAudit() : previous_(g_current) { g_current = this; }
+CloneAudit::CloneAudit() : previous_(g_current), stack_(ThreadStack()) { g_current = this; }
 
 CloneAudit::~CloneAudit() {
   EndCopy();
@@ -42,6 +55,8 @@ void CloneAudit::EndCopy() {
 }
 
 void CloneAudit::Saw(const void* ref, const void* (*target)(const void* ref)) {
+  const char* at = static_cast<const char*>(ref);
+  if (at >= stack_.first && at < stack_.second) return;
   seen_.push_back(Seen{ref, target, copying_});
 }
 

@@ -5,6 +5,7 @@
 // list of its own, so a field a component forgot to list in ENGINE_REFS shows up here.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Ref.h"
@@ -46,6 +47,7 @@ class CloneAudit final : private detail::RefCopyWatch {
   void Saw(const void* ref, const void* (*target)(const void* ref)) override;
 
   CloneAudit* previous_;
+  std::pair<const char*, const char*> stack_;
   Leak copying_;
   std::vector<Seen> seen_;
   std::vector<Leak> leaks_;
