@@ -26,6 +26,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "data/LevelGenerator.h"
+#include "game/analytics/AnalyticsEvent.h"
 
 class WordCirlceController;
 class LocationButtonController;
@@ -146,6 +147,12 @@ class MainGameManager : public engine::ComponentOf<MainGameManager> {
   void HideMainMenuPopup();
   void HideLevelCompletePopup();
   void HideLocationCompletePopup();
+
+  // --- analytics ---
+  // The product-analytics report of ev (two for a finished chapter); nothing without a client.
+  void SendAmplitudeEvent(analytics::Event ev);
+  // The app-analytics report of ev; nothing without FireBaseInit's instance.
+  void SendFireBaseEvent(analytics::Event ev);
 
   // --- read-outs ---
   // Appends text and "___" to the debug line, clearing it first when it overflows its box.
