@@ -3,6 +3,10 @@
 // the live settings: callers pass the music or effects slider's value as the volume of what they
 // play, and vibration happens only while the vibration slider stands exactly at 1.
 
+#include <cstdint>
+
+#include "game/audio/InteractibleAudioType.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/ComponentOf.h"
 #include "platform/core/RefRemap.h"
 #include "platform/core/Ref.h"
@@ -19,6 +23,15 @@ class SoundManager : public engine::ComponentOf<SoundManager> {
 
   // Sets the music, effects and vibration sliders, in that order; missing sliders are skipped.
   void SetSliderValues(float music, float effects, float vibration);
+
+  // Plays the table's clip for soundType after delay seconds at volume (pitch > 0 replaces the
+  // table's pitch), looping if asked; vibrates vibrate ms when vibration is on.
+  void PlaySound(InteractibleAudioType soundType, float delay, float pitch, float volume, bool loop,
+                 std::int64_t vibrate);
+  // Stops every pool source playing a clip of soundType.
+  void StopSound(InteractibleAudioType soundType, float delay);
+  // The first pool source playing a clip of soundType, or null.
+  engine::Ref<engine::AudioSource> GetSound(InteractibleAudioType soundType, float delay);
 
   void Awake() override;
   void RemapRefs(const engine::RefRemap& remap) override;
