@@ -6,6 +6,7 @@
 #include "game/flow/LevelManager.h"
 #include "game/flow/MainGameManager.h"
 #include "platform/store/KeyValueStore.h"
+#include "scene/AnalyticsDriver.h"
 #include "game/play/WordCirlceController.h"
 
 namespace scene {
@@ -77,6 +78,7 @@ void GameDriver::Register(engine::headless::Driver& driver, engine::Ref<MainGame
     answer["value"] = value ? Json(*value) : Json(nullptr);
     return answer;
   });
+  AnalyticsDriver::Register(driver);
 }
 
 }  // namespace scene

@@ -3,6 +3,7 @@
 #include "platform/core/DesignCanvas.h"
 
 #include "platform/base/Log.h"
+#include "scene/AnalyticsServices.h"
 #include "scene/ContentFiles.h"
 #include "scene/GameDriver.h"
 #include "scene/MenuScreens.h"
@@ -52,6 +53,7 @@ SceneParts BuildServices(engine::World& world, const GameOptions& options) {
   parts.sound = services->CreateChild("SoundManager")->AddComponent<SoundManager>();
   services->CreateChild("PrefabManager")->AddComponent<PrefabManager>();
   services->CreateChild("TutorialManager")->AddComponent<TutorialManager>();
+  AnalyticsServices::Build(services);
 
   parts.game = world.CreateObject("GameManager")->AddComponent<MainGameManager>();
   return parts;

@@ -28,6 +28,11 @@ class DriverSession {
 
   // The built game program.
   static std::filesystem::path GameProgram();
+  // The folder whose glossring/analytics.conf the game reads.
+  std::filesystem::path ConfigFolder() const { return folder_.Path() / "config"; }
+
+  // The product-analytics key the game is given; any text, malformed ones too.
+  std::string analyticsKey = "0123456789abcdef0123456789abcdef";
 
  private:
   testsupport::ScratchDirectory folder_{"glossring-e2e"};
