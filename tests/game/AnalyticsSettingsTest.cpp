@@ -62,6 +62,7 @@ TEST_F(AnalyticsSettingsTest, BadConfigurationsLeaveNoKeyAndNameTheProblemWithou
       {"", "is empty"},
       {"# only a comment\n\n", "is empty"},
       {std::string(kKey) + "\n", "line 1 is not `name = value`"},
+      {"app-endpoint = https://a.example/\nkey " + std::string(kKey) + "\n", "line 2 is not `name = value`"},
   };
   for (const auto& [text, problem] : files) {
     WriteConfig(text);
@@ -69,6 +70,7 @@ TEST_F(AnalyticsSettingsTest, BadConfigurationsLeaveNoKeyAndNameTheProblemWithou
     EXPECT_FALSE(settings.productKey) << text;
     EXPECT_NE(settings.problem.find(problem), std::string::npos) << settings.problem;
     EXPECT_EQ(settings.problem.find(kKey), std::string::npos);
+    EXPECT_EQ(settings.appEndpoint, "") << "nothing of a bad file is used";
   }
 }
 

@@ -86,7 +86,9 @@ std::filesystem::path AnalyticsSettings::ConfigFile(
 AnalyticsSettings AnalyticsSettings::Load(const std::function<std::optional<std::string>(const char*)>& environment) {
   AnalyticsSettings settings;
   const std::filesystem::path path = ConfigFile(environment);
-  const ConfigEntries config = path.empty() ? ConfigEntries{} : ReadConfig(path);
+  ConfigEntries config = path.empty() ? ConfigEntries{} : ReadConfig(path);
+  // A file that is not all good is not used at all, not even its lines before the bad one.
+  if (!config.problem.empty()) config = ConfigEntries{{}, {}, {}, config.problem};
   settings.productEndpoint = environment(kProductEndpointVariable).value_or(config.productEndpoint);
   settings.appEndpoint = environment(kAppEndpointVariable).value_or(config.appEndpoint);
   const std::optional<std::string> key = environment(kKeyVariable) ? environment(kKeyVariable) : config.key;

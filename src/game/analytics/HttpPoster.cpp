@@ -16,8 +16,26 @@ void InitializeCurlOnce() {
 
 size_t DiscardBody(char*, size_t size, size_t count, void*) { return size * count; }
 
-int StopWhenCancelled(void* cancel, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-  return static_cast<const std::atomic<bool>*>(cancel)->load() ? 1 : 0;
+// How often a transfer in flight looks at its cancel flag: the longest an ending program waits.
+constexpr int kCancelCheckMs = 50;
+
+// Runs the transfer, giving up as soon as cancel is set; true when it completed.
+bool Perform(CURL* curl, const std::atomic<bool>& cancel) {
+  CURLM* multi = curl_multi_init();
+  if (multi == nullptr) return false;
+  curl_multi_add_handle(multi, curl);
+  int running = 1;
+  while (!cancel && curl_multi_perform(multi, &running) == CURLM_OK && running > 0) {
+    curl_multi_poll(multi, nullptr, 0, kCancelCheckMs, nullptr);
+  }
+  bool done = false;
+  int left = 0;
+  while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+    if (message->msg == CURLMSG_DONE) done = message->data.result == CURLE_OK;
+  }
+  curl_multi_remove_handle(multi, curl);
+  curl_multi_cleanup(multi);
+  return done && !cancel;
 }
 
 bool StartsWithHost(std::string_view url, std::string_view prefix) {
@@ -55,6 +73,8 @@ HttpPoster::Reply HttpPoster::Post(const std::string& url, const std::vector<std
   CURL* curl = curl_easy_init();
   if (curl == nullptr) return reply;
   curl_slist* list = curl_slist_append(nullptr, "Content-Type: application/json");
+  // No "Expect: 100-continue" wait before a larger batch.
+  list = curl_slist_append(list, "Expect:");
   for (const std::string& header : headers) list = curl_slist_append(list, header.c_str());
 
   curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
@@ -67,11 +87,8 @@ HttpPoster::Reply HttpPoster::Post(const std::string& url, const std::vector<std
   curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.data());
   curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, DiscardBody);
-  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, StopWhenCancelled);
-  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &cancel);
 
-  if (curl_easy_perform(curl) == CURLE_OK) curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &reply.status);
+  if (Perform(curl, cancel)) curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &reply.status);
   curl_slist_free_all(list);
   curl_easy_cleanup(curl);
   return reply;
