@@ -85,7 +85,10 @@ bool StemCheck::FitsLevel(const data::SerializedWord& candidate, const data::Lev
   for (const auto& member : level.words) {
     if (!member) continue;
     const RecordStems& other = StemsOfRecord(*member);
-    if (AnyInFamily(stems.card, other.answer) || AnyInFamily(other.card, stems.answer)) return false;
+    if (AnyInFamily(stems.card, other.answer) || AnyInFamily(other.card, stems.answer) ||
+        AnyInFamily(stems.answer, other.answer)) {
+      return false;
+    }
   }
   return true;
 }

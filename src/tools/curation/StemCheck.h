@@ -34,8 +34,9 @@ class StemCheck {
   std::vector<std::u16string> StemsOf(std::string_view text) const;
   // True when card shares a stem with answer.
   bool GivesAway(std::string_view card, std::string_view answer) const;
-  // True when candidate's card gives neither its own answer nor a word of level away, and no card
-  // of level gives candidate away: the test a word passes to join a level.
+  // True when candidate's card gives neither its own answer nor a word of level away, no card of
+  // level gives candidate away, and no answer of level is of candidate's family (a found "шум"
+  // would give "шумный" away): the test a word passes to join a level.
   bool FitsLevel(const data::SerializedWord& candidate, const data::LevelCollection& level) const;
 
  private:

@@ -55,7 +55,7 @@ TEST(StemCheck, FamiliesAreEqualStemsOrAStemOfThreeLettersBeginningTheOther) {
   EXPECT_EQ(StemCheck::CardOf("no separator"), "no separator");
 }
 
-TEST(StemCheck, AWordJoinsALevelOnlyWhenNoCardGivesAnotherAnswerAway) {
+TEST(StemCheck, AWordJoinsALevelOnlyWhenNothingThereGivesItOrAnotherAnswerAway) {
   const StemCheck stems;
   data::LevelCollection level;
   level.words = {Record("open", "affording unobstructed entrance and exit; the door was open")};
@@ -68,6 +68,8 @@ TEST(StemCheck, AWordJoinsALevelOnlyWhenNoCardGivesAnotherAnswerAway) {
   russian.words = {Record("шумный", "Производящий много шума.")};
   EXPECT_FALSE(stems.FitsLevel(*Record("шум", "Громкие беспорядочные звуки."), russian));
   EXPECT_TRUE(stems.FitsLevel(*Record("мышь", "Маленький серый грызун."), russian));
+  // Two answers of one family: the first found gives the other away.
+  EXPECT_FALSE(stems.FitsLevel(*Record("шумно", "Громко, со многими звуками."), russian));
 }
 
 }  // namespace
