@@ -111,7 +111,7 @@ TEST(LevelGeneratorTest, PoolFileSharesTheGeneratedLevels) {
 }
 
 TEST(LevelGeneratorTest, AWordTheJoinTestRefusesStaysUnusedForALaterLevel) {
-  LevelGenerator generator;
+  data::LevelGenerator generator;
   // Stands in for the content tools' stem check: "eat" may not sit next to "tea".
   generator.SetJoinTest([](const data::SerializedWord& word, const data::LevelCollection& level) {
     return !(word.word == "eat" && level.HasSameWord("tea"));
