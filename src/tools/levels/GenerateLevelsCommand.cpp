@@ -123,8 +123,9 @@ void RegisterGenerateLevelsCommand(CLI::App& app) {
       ->capture_default_str();
   command->add_option("--indent", options->indent, "Spaces per JSON level (-1: one line)")->capture_default_str();
   command->add_flag("--no-stem-check", options->noStemCheck,
-                    "Let a word join a level even when a card of the level shares a Snowball stem with it or its "
-                    "card with an answer of the level (equal stems, or a stem of 3+ letters beginning the other)");
+                    "Let a word join a level even when its card shares a Snowball stem with an answer of the level "
+                    "(its own included), a card of the level with it, or its answer with another (equal stems, or "
+                    "a stem of 3+ letters beginning the other)");
   command->add_flag("--verbose", options->verbose, "Show the generator's log (definition parts naming their word)");
   command->callback([options] { Run(*options); });
 }
