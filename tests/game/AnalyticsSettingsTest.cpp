@@ -85,7 +85,7 @@ TEST_F(AnalyticsSettingsTest, UnreadableOrMissingConfigurationLeavesNoKey) {
   variables.erase("GLOSSRING_ANALYTICS_KEY");
   settings = Load();
   EXPECT_FALSE(settings.productKey);
-  EXPECT_EQ(settings.problem, "no analytics key configured");
+  EXPECT_EQ(settings.problem, "") << "no configuration is no problem to report";
 }
 
 TEST_F(AnalyticsSettingsTest, ConfigurationFolderFallsBackToHome) {

@@ -9,7 +9,9 @@ void AmplitudeManager::Awake() {
   client_->SetLogging(true);
   if (client_->On()) return;  // a second manager (a clone) finds it started
   const analytics::AnalyticsSettings settings = analytics::AnalyticsSettings::FromProcess();
-  if (!client_->Initialize(settings.productKey)) engine::Log::Write("Product analytics off: " + settings.problem);
+  if (!client_->Initialize(settings.productKey) && !settings.problem.empty()) {
+    engine::Log::Write("Product analytics off: " + settings.problem);
+  }
 }
 
 std::shared_ptr<analytics::AnalyticsClient> AmplitudeManager::Client() {

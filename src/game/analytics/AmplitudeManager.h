@@ -1,7 +1,8 @@
 #pragma once
 // Starts the product-analytics client when its object is created: takes the shared client,
 // switches the client's own logging on and initialises it with this installation's key. A
-// missing or malformed key leaves the client off, said in one log line that never shows it.
+// malformed key or configuration file leaves the client off, said in one log line that never
+// shows the key; an installation with no key at all has the client off without a word.
 
 #include <memory>
 

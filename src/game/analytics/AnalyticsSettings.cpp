@@ -95,7 +95,7 @@ AnalyticsSettings AnalyticsSettings::Load(const std::function<std::optional<std:
   if (!config.problem.empty()) {
     settings.problem = config.problem;
   } else if (!key) {
-    settings.problem = "no analytics key configured";
+    // Nothing configured: an installation without analytics, nothing to report.
   } else if (!IsWellFormedKey(*key)) {
     settings.problem = "the analytics key is not 32 lowercase hexadecimal characters";
   } else {

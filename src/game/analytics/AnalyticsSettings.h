@@ -18,7 +18,8 @@ struct AnalyticsSettings {
   std::optional<std::string> productKey;
   std::string productEndpoint;  // empty: no product uploads
   std::string appEndpoint;      // empty: no app uploads
-  // Why the product client is off, to be logged once; empty when the key is good.
+  // Why the product client is off, to be logged once; empty when the key is good or when no
+  // key is configured at all (the client is then off without a word).
   std::string problem;
 
   // Reads the settings; environment answers a variable's value, or nothing when it is unset.
