@@ -1,4 +1,5 @@
 #include "scene/GameDriver.h"
+#include "scene/FlowDriver.h"
 
 #include <utility>
 
@@ -68,6 +69,8 @@ void GameDriver::Register(engine::headless::Driver& driver, engine::Ref<MainGame
     return Json(levels->CurrentLocationCollections()->Locations.size());
   });
   state.Add("debugLine", [game] { return game && game->DebugLine ? Json(game->DebugLine->GetText()) : Json(nullptr); });
+
+  FlowDriver::Register(driver, game);
 
   driver.Commands().Add("stored", [](const engine::headless::DriverCommand& command) {
     command.ExpectArgs(1, 1, "stored KEY");
