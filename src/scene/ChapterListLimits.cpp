@@ -15,6 +15,8 @@ void ChapterListLimits::Update() {
   // Rows start at the window's top while the box stands at kTopY; they move with the box.
   padding.top = boxTop - windowTop;
   Layout->SetPadding(padding);
+  // At once, so rows made this frame stand in place before anyone can press them.
+  Layout->Arrange();
 
   float rows = 0.0f;
   for (int i = 0; i < content.ChildCount(); ++i) {

@@ -102,6 +102,7 @@ void MenuScreens::BuildLocationsMenu(const SceneParts& parts, const engine::Ref<
 
   auto back = SceneWidgets::LabelledButton(screen, "ChaptersBackButton", {-360.0f, -860.0f, 0.0f}, kBackButton);
   SceneWidgets::ButtonLabel(back)->SetText("‹");
+  SceneWidgets::ButtonLabel(back)->SetFontSize(110.0f);
   FlowLook::Secondary(back, false);
   back->OnClick().AddListener(parts.game, &MainGameManager::BackToMainMenu);
   screen->SetActive(false);
@@ -121,6 +122,7 @@ void MenuScreens::BuildLocationMenu(const SceneParts& parts, const engine::Ref<e
   grid->SetSpacing({60.0f, 70.0f});
   auto back = SceneWidgets::LabelledButton(screen, "LevelsBackButton", {-360.0f, -860.0f, 0.0f}, kBackButton);
   SceneWidgets::ButtonLabel(back)->SetText("‹");
+  SceneWidgets::ButtonLabel(back)->SetFontSize(110.0f);
   FlowLook::Secondary(back, false);
   back->OnClick().AddListener(parts.game, &MainGameManager::BackToLocationsMenu);
   screen->SetActive(false);
@@ -162,8 +164,9 @@ void MenuScreens::BuildButtonTemplates(const SceneParts& parts) {
   // A level disc: the number when open (green with a check once solved), a padlock when locked.
   engine::Ref<engine::SceneObject> level = world.CreateTemplate("LevelButton");
   level->SetSize({kLevelDisc, kLevelDisc});
-  auto levelFace = level->AddComponent<engine::Image>();
-  levelFace->SetRoundedRectangle(kLevelDisc / 2.0f);
+  // The grid gives the button's own rectangle its cell size; the disc is a child, so it keeps
+  // its size under the button's scale and catches the presses for it.
+  auto levelFace = SceneWidgets::Panel(level, "Face", {}, {kLevelDisc, kLevelDisc}, palette::kAmber, kLevelDisc / 2.0f);
   auto levelPress = level->AddComponent<engine::Button>();
   auto levelButton = level->AddComponent<LevelButtonController>();
   levelPress->OnClick().AddListener(levelButton, &LevelButtonController::SelectLevel);
