@@ -1,6 +1,7 @@
 #include "scene/FlowLook.h"
 
 #include "scene/SceneWidgets.h"
+#include "scene/SliderLook.h"
 
 namespace scene {
 namespace {
@@ -53,6 +54,26 @@ engine::Ref<engine::SceneObject> FlowLook::Padlock(const engine::Ref<engine::Sce
   SceneWidgets::Panel(lock, "Body", {0.0f, -height * 0.2f, 0.0f}, {width, height * 0.56f}, color, height * 0.1f)
       ->SetRaycastTarget(false);
   return lock;
+}
+
+void FlowLook::ShowValue(const engine::Ref<engine::Slider>& slider, bool knob) {
+  engine::Ref<engine::SceneObject> track(slider->Object());
+  const engine::Vector2 size = track->Size();
+  if (auto image = track->GetComponent<engine::Image>()) image->SetColor(palette::kSecondaryOnPaper);
+  auto look = track->AddComponent<SliderLook>();
+  look->Slider = slider;
+  auto fill = SceneWidgets::Panel(track, "Fill", {}, size, palette::kAmber, size.y / 2.0f);
+  fill->SetRaycastTarget(false);
+  look->Fill = engine::Ref<engine::SceneObject>(fill->Object());
+  if (knob) {
+    const float diameter = size.y * 1.6f;
+    auto handle = SceneWidgets::Panel(track, "Knob", {}, {diameter, diameter}, engine::Color::White(), diameter / 2.0f);
+    handle->SetRaycastTarget(false);
+    SceneWidgets::Panel(engine::Ref<engine::SceneObject>(handle->Object()), "Dot", {}, {diameter * 0.4f, diameter * 0.4f},
+                        palette::kAmber, diameter * 0.2f)
+        ->SetRaycastTarget(false);
+    look->Knob = engine::Ref<engine::SceneObject>(handle->Object());
+  }
 }
 
 engine::Ref<engine::Text> FlowLook::Check(const engine::Ref<engine::SceneObject>& parent, engine::Vector3 position,

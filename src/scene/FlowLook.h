@@ -9,6 +9,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/Slider.h"
 #include "platform/widgets/Text.h"
 
 namespace scene {
@@ -44,6 +45,8 @@ class FlowLook {
   static engine::Ref<engine::SceneObject> Padlock(const engine::Ref<engine::SceneObject>& parent,
                                                   engine::Vector3 position, float height, engine::Color color,
                                                   engine::Color background);
+  // Makes a slider show its value: an amber fill, and a knob when the player moves it.
+  static void ShowValue(const engine::Ref<engine::Slider>& slider, bool knob);
   // A check mark glyph of that size.
   static engine::Ref<engine::Text> Check(const engine::Ref<engine::SceneObject>& parent, engine::Vector3 position,
                                          float size, engine::Color color);

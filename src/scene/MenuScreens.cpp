@@ -153,6 +153,7 @@ void MenuScreens::BuildButtonTemplates(const SceneParts& parts) {
       SceneWidgets::MakeSlider(chapterButton->EnabledContent, "ProgressSlider", {0.0f, 0.0f, 0.0f}, false);
   chapterButton->ProgressSlider->Object()->SetSize({260.0f, 16.0f});
   chapterButton->ProgressSlider->SetInteractable(false);
+  FlowLook::ShowValue(chapterButton->ProgressSlider, false);
   // The slider track is a decoration of a chapter that has a finished level.
   chapterButton->ObjectsToHide.push_back(engine::Ref<engine::SceneObject>(chapterButton->ProgressSlider->Object()));
   engine::Ref<engine::SceneObject> locked =

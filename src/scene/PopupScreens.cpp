@@ -154,8 +154,10 @@ void PopupScreens::BuildSettings(const SceneParts& parts, const engine::Ref<engi
   close->OnClick().AddListener(parts.game, &MainGameManager::CloseSettings);
   language.MusicSliderLabel = Body(card, "MusicLabel", 320.0f, 80.0f, 48.0f);
   parts.sound->MusicSlider = SceneWidgets::MakeSlider(card, "MusicSlider", {0.0f, 230.0f, 0.0f}, false);
+  FlowLook::ShowValue(parts.sound->MusicSlider, true);
   language.EffectsSliderLabel = Body(card, "EffectsLabel", 100.0f, 80.0f, 48.0f);
   parts.sound->EffectsSlider = SceneWidgets::MakeSlider(card, "EffectsSlider", {0.0f, 10.0f, 0.0f}, false);
+  FlowLook::ShowValue(parts.sound->EffectsSlider, true);
   // Vibration is an on/off slider; a small phone with waves marks it.
   engine::Ref<engine::SceneObject> phone = SceneWidgets::Box(card, "VibrationIcon", {0.0f, -110.0f, 0.0f}, {120.0f, 90.0f});
   SceneWidgets::Panel(phone, "Phone", {}, {44.0f, 80.0f}, palette::kPaperInk, 10.0f)->SetRaycastTarget(false);
@@ -164,6 +166,7 @@ void PopupScreens::BuildSettings(const SceneParts& parts, const engine::Ref<engi
   SceneWidgets::Panel(phone, "WaveRight", {44.0f, 0.0f, 0.0f}, {10.0f, 50.0f}, palette::kPaperInk, 5.0f)
       ->SetRaycastTarget(false);
   parts.sound->VibrationSlider = SceneWidgets::MakeSlider(card, "VibrationSlider", {0.0f, -210.0f, 0.0f}, true);
+  FlowLook::ShowValue(parts.sound->VibrationSlider, true);
   auto apply = SceneWidgets::LabelledButton(card, "ApplyButton", {0.0f, -440.0f, 0.0f}, kWideButton);
   FlowLook::Primary(apply);
   apply->OnClick().AddListener(parts.game, &MainGameManager::ApplySettings);
@@ -195,7 +198,7 @@ void PopupScreens::BuildQuestions(const SceneParts& parts, const engine::Ref<eng
   engine::Ref<engine::SceneObject> hint = Popup(popups, "BuyTipPopup", 800.0f);
   parts.game->HintPriceLabel = Body(Card(hint), "HintPriceLabel", 150.0f, 260.0f, 72.0f);
   // The price line ends in blanks before its question mark: the coin stands there.
-  FlowLook::Coin(Card(hint), "PriceCoin", {150.0f, 105.0f, 0.0f}, 70.0f);
+  FlowLook::Coin(Card(hint), "PriceCoin", {105.0f, 105.0f, 0.0f}, 70.0f);
   auto [hintYes, hintNo] = YesNo(Card(hint), "Hint", -220.0f);
   hintNo->OnClick().AddListener(parts.game, &MainGameManager::HideBuyTipPopup);
   language.HintYesButtonLabel = SceneWidgets::ButtonLabel(hintYes);
@@ -212,6 +215,7 @@ void PopupScreens::BuildCompletion(const SceneParts& parts, const engine::Ref<en
   levelContent->LevelNumber = Title(levelCard, "Title", 420.0f, 84.0f);
   levelContent->ProgressSlider = SceneWidgets::MakeSlider(levelCard, "ProgressSlider", {0.0f, 270.0f, 0.0f}, false);
   levelContent->ProgressSlider->SetInteractable(false);
+  FlowLook::ShowValue(levelContent->ProgressSlider, false);
   levelContent->ProgressLabel = Body(levelCard, "Progress", 180.0f, 80.0f, 48.0f);
   language.LevelCompletePopupRewardLabel = Body(levelCard, "RewardLabel", 40.0f, 90.0f, 56.0f);
   levelContent->RewardAmountLabel = Reward(levelCard, -90.0f);
