@@ -65,10 +65,10 @@ void MenuScreens::BuildMainMenu(const SceneParts& parts, const engine::Ref<engin
       SceneWidgets::Label(screen, "Title", {0.0f, 520.0f, 0.0f}, {900.0f, 200.0f}, 130.0f, "Glossring");
   title->SetColor(engine::Color::White());
   engine::Ref<engine::Text> coins =
-      SceneWidgets::Label(screen, "CoinCount", {330.0f, 860.0f, 0.0f}, {220.0f, 100.0f}, 64.0f);
+      SceneWidgets::Label(screen, "CoinCount", {300.0f, 860.0f, 0.0f}, {220.0f, 100.0f}, 64.0f);
   coins->SetColor(engine::Color::White());
   coins->SetAlignment(engine::TextAlignment::MiddleRight);
-  FlowLook::Coin(screen, "CoinIcon", {470.0f, 860.0f, 0.0f}, 80.0f);
+  FlowLook::Coin(screen, "CoinIcon", {465.0f, 860.0f, 0.0f}, 80.0f);
   auto coinCount = screen->AddComponent<CoinCountLook>();
   coinCount->Game = parts.game;
   coinCount->Count = coins;
