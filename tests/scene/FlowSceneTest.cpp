@@ -125,8 +125,10 @@ TEST_F(FlowSceneTest, LevelRewardIsStoredWithTheLastWordAndShownWithoutPayingAga
   EXPECT_EQ(Ask("state")["coins"], 465);
   EXPECT_EQ(StoredCoins(), 465);
 
+  Ask("sounds");
   Ask("tap NextLevelButton");
   Ask("advance 0.5");
+  EXPECT_EQ(Ask("sounds")["sounds"], Json::array()) << "the next level keeps the music going";
   const Json state = Ask("state");
   EXPECT_EQ(state["screen"], "Play");
   EXPECT_EQ(state["popups"], Json::array());
