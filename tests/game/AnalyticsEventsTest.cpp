@@ -51,7 +51,7 @@ class AnalyticsEventsTest : public testing::Test {
 
 TEST_F(AnalyticsEventsTest, FoundWordIsPlacedInChapterLevelAndWordAndTimedFromThePreviousWord) {
   Select(1, 3, 1);
-  scene.circle->PreviuosWordMatchedTime = 0.5f;
+  scene.circle->SetPreviuosWordMatchedTime(0.5f);
   RunUntil(13.0);
   scene.game->SendAmplitudeEvent(Event::WordSuccessfullyIntroduced);
   EXPECT_EQ(AnalyticsTestSetup::Events(),
@@ -82,7 +82,7 @@ TEST_F(AnalyticsEventsTest, NothingChosenCountsAsFirstLevelAndWordOfNoChapter) {
 TEST_F(AnalyticsEventsTest, FinishedLevelReportsCoinsAfterTheRewardAndTimeSinceTheLastLevel) {
   Select(2, 5, 2);
   scene.game->Player->Coins = 480;
-  scene.circle->PreviousLevelCompleteTime = 4.0f;
+  scene.circle->SetPreviousLevelCompleteTime(4.0f);
   RunUntil(10.0);
   scene.game->SendAmplitudeEvent(Event::LevelSuccessfullyFinished);
   EXPECT_EQ(AnalyticsTestSetup::Events(),
@@ -93,16 +93,16 @@ TEST_F(AnalyticsEventsTest, FinishedLevelReportsCoinsAfterTheRewardAndTimeSinceT
 TEST_F(AnalyticsEventsTest, FinishedChapterReportsTheLevelThenTheChapterAndRestartsTheLevelClock) {
   Select(1, 8, 0);
   scene.game->Player->Coins = 555;
-  scene.circle->PreviousLevelCompleteTime = 3.0f;
-  scene.circle->PreviuosLocationComplete = 1.0f;
+  scene.circle->SetPreviousLevelCompleteTime(3.0f);
+  scene.circle->SetPreviuosLocationComplete(1.0f);
   RunUntil(20.0);
   scene.game->SendAmplitudeEvent(Event::ThemeSuccessfullyFinished);
   EXPECT_EQ(AnalyticsTestSetup::Events(),
             (std::vector<std::string>{
                 Product("Level successfully finished", R"([["TID",2],["LID",9],["Value",555],["TfPE",17.0]])"),
                 Product("Theme successfully finished", R"([["TID",2],["TfPE",19.0],["Value",555]])")}));
-  EXPECT_EQ(scene.circle->PreviousLevelCompleteTime, 20.0f);
-  EXPECT_EQ(scene.circle->PreviuosLocationComplete, 1.0f);
+  EXPECT_EQ(scene.circle->PreviousLevelCompleteTime(), 20.0f);
+  EXPECT_EQ(scene.circle->PreviuosLocationComplete(), 1.0f);
 }
 
 TEST_F(AnalyticsEventsTest, ProductEventTable) {

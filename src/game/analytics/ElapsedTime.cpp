@@ -7,7 +7,7 @@ namespace analytics {
 
 TimeReferences TimeReferences::Of(const WordCirlceController* circle) {
   if (circle == nullptr) return {};
-  return {circle->PreviuosWordMatchedTime, circle->PreviousLevelCompleteTime, circle->PreviuosLocationComplete};
+  return {circle->PreviuosWordMatchedTime(), circle->PreviousLevelCompleteTime(), circle->PreviuosLocationComplete()};
 }
 
 float TimeSinceStart() { return static_cast<float>(engine::World::Current().GetClock().Time()); }

@@ -64,7 +64,7 @@ void MainGameManager::SendAmplitudeEvent(analytics::Event ev) {
     case Event::ThemeSuccessfullyFinished: {
       SendAmplitudeEvent(Event::LevelSuccessfullyFinished);
       // The next level's time runs from here.
-      if (circle != nullptr) circle->PreviousLevelCompleteTime = analytics::TimeSinceStart();
+      if (circle != nullptr) circle->SetPreviousLevelCompleteTime(analytics::TimeSinceStart());
       properties.Add("TID", chapterNumber);
       properties.Add("TfPE", analytics::ElapsedSince(analytics::TimeReferences::Of(circle).chapter));
       properties.Add("Value", Player ? Player->Coins : 0);

@@ -23,11 +23,6 @@ class WordCirlceController : public engine::ComponentOf<WordCirlceController> {
   std::vector<engine::Ref<WordItemController>> WordItems;
   // Objects hidden while a popup is open.
   std::vector<engine::Ref<engine::SceneObject>> BlurObjects;
-  // Time since start when the last word was found, the last level was left for the next one and
-  // the last chapter for the next one; 0 until then. The analytics reports measure from them.
-  float PreviuosWordMatchedTime = 0.0f;
-  float PreviousLevelCompleteTime = 0.0f;
-  float PreviuosLocationComplete = 0.0f;
 
   // Shows or hides every blur object, in order.
   void ShowBlurObjects(bool show);

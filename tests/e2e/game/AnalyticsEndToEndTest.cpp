@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "DriverSession.h"
+#include "platform/store/Outbox.h"
 
 namespace {
 
@@ -30,6 +31,24 @@ TEST(AnalyticsEndToEnd, MalformedKeyIsOneLogLineThatDoesNotShowItAndTheGamePlays
   }
   EXPECT_EQ(analyticsLines, 1);
   EXPECT_EQ(session.Errors().find(session.analyticsKey), std::string::npos);
+}
+
+TEST(AnalyticsEndToEnd, QuittingEndsTheProgramWithTheQuitEventKept) {
+  DriverSession session;
+  session.Store("Player", R"({"Coins":5,"gender":"male","age":"belowEighteen"})");
+  // The program ends, with exit code 0, on the last tap: its answer is the last line (which the
+  // session drops as the answer to its own quit) and no further command is read.
+  const auto answers = session.Run({"frames 2", "events", "tap QuitButton", "advance 1", "tap QuitYesButton", "state"});
+  ASSERT_EQ(answers.size(), 4u) << session.Errors();
+
+  auto outbox = engine::Outbox::Open(session.StoreFile().string(), 100);
+  ASSERT_TRUE(outbox.ok());
+  const auto kept = outbox.value()->Peek("app", 10);
+  ASSERT_EQ(kept.size(), 1u);
+  const Json event = Json::parse(kept[0].payload);
+  EXPECT_EQ(event["name"], "add_to_cart");
+  EXPECT_EQ(event["properties"], Json::parse(R"([["Quit","Hello"]])"));
+  EXPECT_EQ(outbox.value()->Count("product"), 0u) << "quitting reports to the app service only";
 }
 
 }  // namespace

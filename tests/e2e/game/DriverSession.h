@@ -32,6 +32,7 @@ class DriverSession {
 
   // The built game program.
   static std::filesystem::path GameProgram();
+  const std::filesystem::path& StoreFile() const { return storeFile_; }
   // The folder whose glossring/analytics.conf the game reads.
   std::filesystem::path ConfigFolder() const { return folder_.Path() / "config"; }
 
