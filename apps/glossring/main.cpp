@@ -6,15 +6,19 @@
 #include "StoreSetup.h"
 
 #include "platform/base/Random.h"
+#include "platform/store/FileSizeLimit.h"
 
 #ifdef GLOSSRING_HAS_SDL
 #include "WindowRun.h"
 #endif
 
 #include <chrono>
+#include <exception>
 #include <iostream>
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
   int exitCode = 0;
   const auto options = app::AppOptions::Parse(argc, argv, exitCode);
   if (!options) return exitCode;
@@ -36,4 +40,19 @@ int main(int argc, char** argv) {
   std::cerr << "glossring: built without the SDL window; run it headless: glossring --headless --drive\n";
   return 1;
 #endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A write past a file-size limit fails like one on a full disk instead of killing the game.
+  engine::IgnoreFileSizeLimitSignal();
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& error) {
+    std::cerr << "glossring: stopped by an unexpected error: " << error.what() << "\n";
+  } catch (...) {
+    std::cerr << "glossring: stopped by an unexpected error\n";
+  }
+  return 70;
 }

@@ -5,7 +5,9 @@
 #include "platform/base/Log.h"
 #include "platform/core/Application.h"
 #include "platform/core/RefRemap.h"
+#include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/store/KeyValueStore.h"
 #include "play/WordCirlceController.h"
 #include "ui/LanguageManager.h"
 #include "ui/LevelCompletePopupController.h"
@@ -55,7 +57,12 @@ void MainGameManager::ShowFirstScreen() {
   }
 }
 
-void MainGameManager::Update() { UpdateReadouts(); }
+void MainGameManager::Update() {
+  UpdateReadouts();
+  if (engine::KeyValueStore* store = engine::KeyValueStore::Current()) {
+    store->RetryPendingWrites(engine::Time::RealtimeSinceStartup());
+  }
+}
 
 void MainGameManager::RemapRefs(const engine::RefRemap& remap) {
   remap.Remap(MainBackGround);

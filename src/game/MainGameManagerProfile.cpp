@@ -6,6 +6,7 @@
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/base/Text.h"
+#include "platform/core/Time.h"
 #include "platform/store/KeyValueStore.h"
 #include "play/WordCirlceController.h"
 
@@ -53,7 +54,8 @@ void MainGameManager::SavePlayerProgress() {
     engine::Log::Write("No key-value store: profile not saved");
     return;
   }
-  store->Set(PlayerKey, text);
+  // A failed save (full disk, a lock held by another process) is kept and retried from Update.
+  store->SetOrRetryLater(PlayerKey, text, engine::Time::RealtimeSinceStartup());
 }
 
 void MainGameManager::FetchProgress() {
