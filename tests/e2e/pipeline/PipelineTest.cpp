@@ -121,6 +121,51 @@ TEST_F(PipelineTest, BadInputsAreNamedWithFileAndLineAndLeaveNoOutputBehind) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch_.Path()), std::filesystem::directory_iterator()), 3);
 }
 
+TEST_F(PipelineTest, FilesOfTheWrongKindAreRefusedAndWriteNothing) {
+  WriteScratch("chapters.json", R"({"Locations":[{"LocationLevelIndex":0,"Levels":[]}]})");
+  WriteScratch("pools.json", R"({"FirstLevels":[],"SecondLevels":[],"ThirdLevels":[],"FourthLevels":[]})");
+  WriteScratch("other.json", R"({"Name":"Player","Coins":450})");
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string message;
+  };
+  const std::string out = Scratch("out.json");
+  const Case cases[] = {
+      {{"build-chapters", Fixture("words.json"), "-o", out}, "not a level pool file: it has none of"},
+      {{"build-chapters", Scratch("chapters.json"), "-o", out}, "it looks like a chapter file"},
+      {{"build-chapters", Scratch("other.json"), "-o", out}, Scratch("other.json") + ": not a level pool file"},
+      {{"generate-levels", Scratch("pools.json"), "-o", out}, "not a word database: it has no \"words\"; it looks like a level pool file"},
+      {{"generate-levels", Scratch("chapters.json"), "-o", out}, "it looks like a chapter file"},
+      {{"generate-levels", "--nouns", Scratch("pools.json"), "-o", out}, Scratch("pools.json") + ": not a word database"},
+  };
+  for (const Case& c : cases) {
+    const ToolRunResult run = RunTools(c.arguments);
+    EXPECT_NE(run.exitCode, 0) << c.arguments[1];
+    EXPECT_THAT(run.err, HasSubstr(c.message)) << c.arguments[1];
+    EXPECT_FALSE(std::filesystem::exists(out)) << c.arguments[1];
+  }
+}
+
+TEST_F(PipelineTest, PoolLevelsTheGameCannotPlayAreNeverDealt) {
+  // Two five-letter levels: the first has two words, the second is good and goes to chapter 0.
+  WriteScratch("pools.json", R"({"FirstLevels":[)"
+                             R"({"MaxLetterCount":5,"Letters":["c","a","t","s","h"],"words":[{"word":"cat"},{"word":"act"}]},)"
+                             R"({"MaxLetterCount":5,"Letters":["c","a","t","s","h"],"words":[{"word":"cat"},{"word":"act"},{"word":"hat"}]}]})");
+  const ToolRunResult run = MustRun({"build-chapters", Scratch("pools.json"), "-o", Scratch("chapters.json")});
+  EXPECT_THAT(run.err, HasSubstr(Scratch("pools.json") + ": FirstLevels[0] left out: it has 2 words, not 3"));
+  const auto chapters = ReadJson<data::LocationCollection>(Scratch("chapters.json"));
+  ASSERT_EQ(chapters.Locations.size(), 9u);
+  ASSERT_EQ(chapters.Locations[0]->Levels.size(), 1u);
+  EXPECT_EQ(chapters.Locations[0]->Levels[0]->words.size(), 3u);
+  EXPECT_TRUE(chapters.Locations[1]->Levels.empty());
+
+  // A device is written to, never replaced; a full one is an error.
+  const ToolRunResult full = RunTools({"build-chapters", Scratch("pools.json"), "-o", "/dev/full"});
+  EXPECT_NE(full.exitCode, 0);
+  EXPECT_THAT(full.err, HasSubstr("/dev/full: cannot write"));
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+}
+
 TEST_F(PipelineTest, EveryToolExplainsItself) {
   for (const char* command : {"generate-levels", "build-chapters"}) {
     const ToolRunResult run = MustRun({command, "--help"});
