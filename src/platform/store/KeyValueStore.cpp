@@ -109,7 +109,10 @@ std::optional<std::string> KeyValueStore::Initialize(const StoreOptions* persist
     return "not a store of this game: " + std::string(sqlite3_errmsg(db_));
   }
   // From here on a held lock fails a write quickly; a caller that must not lose it retries later.
-  if (persistent != nullptr) sqlite3_busy_timeout(db_, persistent->lockWaitMs);
+  if (persistent != nullptr) {
+    sqlite3_busy_timeout(db_, persistent->lockWaitMs);
+    walLimitBytes_ = persistent->walLimitBytes;
+  }
   return std::nullopt;
 }
 
@@ -139,6 +142,11 @@ bool KeyValueStore::TrySet(std::string_view key, std::string_view value) {
             upsert_.Step() == SQLITE_DONE;
   if (!ok) lastError_ = db_ != nullptr ? sqlite3_errmsg(db_) : "no database";
   if (upsert_.Valid()) upsert_.Reset();
+  // A value larger than the log's limit left a log as large as itself: copy it into the
+  // database and cut the log to nothing now, not at the next write.
+  if (ok && walLimitBytes_ > 0 && value.size() > static_cast<std::size_t>(walLimitBytes_)) {
+    Execute(db_, "PRAGMA wal_checkpoint(TRUNCATE)");
+  }
   return ok;
 }
 

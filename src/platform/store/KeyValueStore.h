@@ -4,6 +4,7 @@
 // never a torn one. The file and its folder are private to the user. The game reads and writes
 // through Current().
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -76,6 +77,7 @@ class KeyValueStore {
   detail::SqliteStatement delete_;
   RetryingWriter retrying_;
   std::string lastError_;
+  std::int64_t walLimitBytes_ = 0;  // 0: in memory, no log
 };
 
 }  // namespace engine

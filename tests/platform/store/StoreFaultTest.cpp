@@ -104,8 +104,8 @@ TEST(StoreFiles, WriteAheadLogStaysSmallOverASessionAndAfterALargeWrite) {
   auto tool = OpenOrFail(path, engine::StoreOptions::Bulk());
   ASSERT_TRUE(tool);
   ASSERT_TRUE(tool->Set("DataBase", std::string(11 << 20, 'w')));
-  ASSERT_TRUE(store->Set("Player", "{}"));
-  EXPECT_LE(SizeOf(wal), 512u * 1024);
+  EXPECT_LE(SizeOf(wal), 512u * 1024) << "the log is cut back right after a large write";
+  EXPECT_EQ(store->Get("DataBase")->size(), 11u << 20);
 }
 
 TEST(StoreLock, HeldLockFailsAWriteQuicklyAndTheKeptValueIsWrittenLater) {
