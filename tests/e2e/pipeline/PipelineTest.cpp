@@ -166,6 +166,30 @@ TEST_F(PipelineTest, PoolLevelsTheGameCannotPlayAreNeverDealt) {
   EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
 }
 
+// Limits a machine can set end a tool with one line and a non-zero exit, never through a signal
+// or "terminate called ...".
+TEST_F(PipelineTest, FileSizeAndMemoryLimitsEndAToolWithOneLine) {
+  if (!std::filesystem::exists("/usr/bin/prlimit")) GTEST_SKIP() << "no prlimit";
+  WriteScratch("pools.json", R"({"FirstLevels":[{"MaxLetterCount":5,"Letters":["c","a","t","s","h"],)"
+                             R"("words":[{"word":"cat"},{"word":"act"},{"word":"hat"}]}]})");
+  const ToolRunResult tooLarge = RunProgram(
+      "/usr/bin/prlimit", {"--fsize=512", GLOSSRING_TOOLS_BINARY, "build-chapters", Scratch("pools.json"), "-o",
+                           Scratch("chapters.json")});
+  EXPECT_EQ(tooLarge.exitCode, 1) << tooLarge.err;
+  EXPECT_THAT(tooLarge.err, HasSubstr(Scratch("chapters.json") + ": cannot write: File too large"));
+  EXPECT_FALSE(std::filesystem::exists(Scratch("chapters.json")));
+
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "an address-space limit leaves no room for the sanitizer's shadow memory";
+#else
+  // Endless input with too little memory to reach the input limit: out of memory, said once.
+  const ToolRunResult noMemory =
+      RunProgram("/usr/bin/prlimit", {"--as=400000000", GLOSSRING_TOOLS_BINARY, "build-chapters", "/dev/zero"});
+  EXPECT_EQ(noMemory.exitCode, 70) << noMemory.err;
+  EXPECT_EQ(noMemory.err, "glossring-tools: out of memory\n");
+#endif
+}
+
 TEST_F(PipelineTest, EveryToolExplainsItself) {
   for (const char* command : {"generate-levels", "build-chapters"}) {
     const ToolRunResult run = MustRun({command, "--help"});
