@@ -1,5 +1,7 @@
 #include "platform/sdl/Painter.h"
 
+#include "platform/core/DesignCanvas.h"
+
 #include "platform/sdl/RoundedRectMesh.h"
 #include "platform/sdl/TextWrapper.h"
 
@@ -143,7 +145,7 @@ void Painter::DrawPolyline(const std::vector<SDL_FPoint>& points, PolylineStyle 
 void Painter::FillBars(SDL_Color color, int targetWidth, int targetHeight) {
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
   const SDL_FPoint topLeft = ToTarget(0.0f, 0.0f);
-  const SDL_FPoint bottomRight = ToTarget(1080.0f, 1920.0f);
+  const SDL_FPoint bottomRight = ToTarget(DesignCanvas::Width(), DesignCanvas::Height());
   const float w = static_cast<float>(targetWidth);
   const float h = static_cast<float>(targetHeight);
   const SDL_FRect bars[4] = {
