@@ -1,5 +1,6 @@
 // MainGameManager: the player's profile, its storage and the progress recorded in it.
 #include <algorithm>
+#include <utility>
 
 #include "game/flow/LevelManager.h"
 #include "game/flow/MainGameManager.h"
@@ -47,7 +48,7 @@ void MainGameManager::LoadPlayer() {
 
 void MainGameManager::SavePlayerProgress() {
   if (!Player) return;
-  const std::string text = engine::ToJsonText(*Player);
+  std::string text = engine::ToJsonText(*Player);
   if (text.empty()) return;
   engine::KeyValueStore* store = engine::KeyValueStore::Current();
   if (store == nullptr) {
@@ -55,7 +56,7 @@ void MainGameManager::SavePlayerProgress() {
     return;
   }
   // A failed save (full disk, a lock held by another process) is kept and retried from Update.
-  store->SetOrRetryLater(PlayerKey, text, engine::Time::RealtimeSinceStartup());
+  store->SetOrRetryLater(PlayerKey, std::move(text), engine::Time::RealtimeSinceStartup());
 }
 
 void MainGameManager::FetchProgress() {

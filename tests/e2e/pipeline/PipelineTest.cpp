@@ -168,7 +168,7 @@ TEST_F(PipelineTest, PoolLevelsTheGameCannotPlayAreNeverDealt) {
 
 // Limits a machine can set end a tool with one line and a non-zero exit, never through a signal
 // or "terminate called ...".
-TEST_F(PipelineTest, FileSizeAndMemoryLimitsEndAToolWithOneLine) {
+TEST_F(PipelineTest, AFileSizeLimitEndsAToolWithOneLine) {
   if (!std::filesystem::exists("/usr/bin/prlimit")) GTEST_SKIP() << "no prlimit";
   WriteScratch("pools.json", R"({"FirstLevels":[{"MaxLetterCount":5,"Letters":["c","a","t","s","h"],)"
                              R"("words":[{"word":"cat"},{"word":"act"},{"word":"hat"}]}]})");
@@ -178,7 +178,10 @@ TEST_F(PipelineTest, FileSizeAndMemoryLimitsEndAToolWithOneLine) {
   EXPECT_EQ(tooLarge.exitCode, 1) << tooLarge.err;
   EXPECT_THAT(tooLarge.err, HasSubstr(Scratch("chapters.json") + ": cannot write: File too large"));
   EXPECT_FALSE(std::filesystem::exists(Scratch("chapters.json")));
+}
 
+TEST_F(PipelineTest, RunningOutOfMemoryEndsAToolWithOneLine) {
+  if (!std::filesystem::exists("/usr/bin/prlimit")) GTEST_SKIP() << "no prlimit";
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "an address-space limit leaves no room for the sanitizer's shadow memory";
 #else
