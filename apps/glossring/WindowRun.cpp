@@ -8,6 +8,7 @@
 #include "platform/audio/Vibration.h"
 #include "platform/sdl/FontMetricsHook.h"
 #include "platform/sdl/SdlHaptics.h"
+#include "platform/sdl/RendererChoice.h"
 #include "platform/sdl/SdlWindow.h"
 
 #include <SDL2/SDL.h>
@@ -36,8 +37,10 @@ int WindowRun::Run(const AppOptions& options) {
     engine::World world(engine::World::ClockKind::System);
     world.GetApplication().SetPlatform("Linux");
     std::string error;
+    const auto renderer =
+        engine::sdl::RendererChoice::Parse(options.renderer).value_or(engine::sdl::RendererKind::Auto);
     auto window = engine::sdl::SdlWindow::Open(options.windowWidth, options.windowHeight, "Glossring", fonts,
-                                               AssetPaths::SpriteFolder(), error);
+                                               AssetPaths::SpriteFolder(), renderer, error);
     if (!window) {
       std::cerr << "glossring: " << error << "; run it headless instead: glossring --headless --drive\n";
       exitCode = 1;

@@ -1,0 +1,180 @@
+#include "platform/sdl/PixelCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace engine::sdl {
+namespace {
+
+// c (premultiplied) scaled by coverage k in 0..256.
+inline std::uint32_t Scale(std::uint32_t c, std::uint32_t k) {
+  const std::uint32_t rb = ((c & 0x00FF00FFu) * k >> 8) & 0x00FF00FFu;
+  const std::uint32_t ag = ((c >> 8) & 0x00FF00FFu) * k & 0xFF00FF00u;
+  return rb | ag;
+}
+
+// Bilinear sample of premultiplied bitmap at (u, v) in texel units, clamped to its edge texels.
+inline std::uint32_t Sample(const Bitmap& bitmap, float u, float v) {
+  u = std::clamp(u, 0.0f, static_cast<float>(bitmap.width - 1));
+  v = std::clamp(v, 0.0f, static_cast<float>(bitmap.height - 1));
+  const int x0 = static_cast<int>(u);
+  const int y0 = static_cast<int>(v);
+  const int x1 = std::min(x0 + 1, bitmap.width - 1);
+  const int y1 = std::min(y0 + 1, bitmap.height - 1);
+  const auto wx = static_cast<std::uint32_t>((u - static_cast<float>(x0)) * 256.0f);
+  const auto wy = static_cast<std::uint32_t>((v - static_cast<float>(y0)) * 256.0f);
+  const auto mix = [](std::uint32_t a, std::uint32_t b, std::uint32_t w) {
+    return Scale(a, 256u - w) + Scale(b, w);
+  };
+  return mix(mix(bitmap.At(x0, y0), bitmap.At(x1, y0), wx), mix(bitmap.At(x0, y1), bitmap.At(x1, y1), wx), wy);
+}
+
+}  // namespace
+
+PixelCanvas::PixelCanvas(SDL_Surface* surface)
+    : surface_(surface), width_(surface ? surface->w : 0), height_(surface ? surface->h : 0) {}
+
+bool PixelCanvas::Supports(const SDL_Surface* surface) {
+  if (!surface || !surface->format || surface->format->BytesPerPixel != 4) return false;
+  const SDL_PixelFormat& f = *surface->format;
+  return f.Rmask == 0x00FF0000u && f.Gmask == 0x0000FF00u && f.Bmask == 0x000000FFu;
+}
+
+void PixelCanvas::Fill(SDL_Rect rect, SDL_Color color) {
+  const int x0 = std::max(rect.x, 0);
+  const int y0 = std::max(rect.y, 0);
+  const int x1 = std::min(rect.x + rect.w, width_);
+  const int y1 = std::min(rect.y + rect.h, height_);
+  if (x0 >= x1 || y0 >= y1 || color.a == 0) return;
+  const std::uint32_t s = Bitmap::Premultiplied(color);
+  for (int y = y0; y < y1; ++y) {
+    std::uint32_t* row = Row(y);
+    if (color.a == 255) {
+      std::fill(row + x0, row + x1, s);
+    } else {
+      for (int x = x0; x < x1; ++x) row[x] = Over(s, row[x]);
+    }
+  }
+}
+
+void PixelCanvas::Blit(const Bitmap& bitmap, SDL_Rect src, int x, int y) {
+  src.w = std::min(src.w, bitmap.width - src.x);
+  src.h = std::min(src.h, bitmap.height - src.y);
+  const int dx0 = std::max(x, 0);
+  const int dy0 = std::max(y, 0);
+  const int dx1 = std::min(x + src.w, width_);
+  const int dy1 = std::min(y + src.h, height_);
+  if (src.x < 0 || src.y < 0 || dx0 >= dx1 || dy0 >= dy1) return;
+  for (int dy = dy0; dy < dy1; ++dy) {
+    std::uint32_t* row = Row(dy);
+    const std::uint32_t* from = &bitmap.pixels[static_cast<std::size_t>(src.y + dy - y) * bitmap.width];
+    const int shift = src.x - x;
+    for (int dx = dx0; dx < dx1; ++dx) {
+      const std::uint32_t s = from[dx + shift];
+      const std::uint32_t a = s >> 24;
+      if (a == 255) {
+        row[dx] = s;
+      } else if (a != 0) {
+        row[dx] = Over(s, row[dx]);
+      }
+    }
+  }
+}
+
+void PixelCanvas::BlitTransformed(const Bitmap& bitmap, SDL_FRect dst, float degrees, SDL_FPoint pivot) {
+  if (bitmap.width <= 0 || bitmap.height <= 0 || !(dst.w > 0.0f) || !(dst.h > 0.0f)) return;
+  const float angle = degrees * std::numbers::pi_v<float> / 180.0f;
+  const float c = std::cos(angle);
+  const float s = std::sin(angle);
+  const float px = dst.x + pivot.x;
+  const float py = dst.y + pivot.y;
+  // Where the four corners land, for the pixels to visit.
+  float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+  for (const SDL_FPoint corner : {SDL_FPoint{dst.x, dst.y}, SDL_FPoint{dst.x + dst.w, dst.y},
+                                  SDL_FPoint{dst.x, dst.y + dst.h}, SDL_FPoint{dst.x + dst.w, dst.y + dst.h}}) {
+    const float ox = corner.x - px;
+    const float oy = corner.y - py;
+    const float tx = px + ox * c - oy * s;
+    const float ty = py + ox * s + oy * c;
+    minX = std::min(minX, tx), maxX = std::max(maxX, tx), minY = std::min(minY, ty), maxY = std::max(maxY, ty);
+  }
+  const int x0 = std::max(0, static_cast<int>(std::floor(minX)) - 1);
+  const int y0 = std::max(0, static_cast<int>(std::floor(minY)) - 1);
+  const int x1 = std::min(width_, static_cast<int>(std::ceil(maxX)) + 1);
+  const int y1 = std::min(height_, static_cast<int>(std::ceil(maxY)) + 1);
+  const float sx = static_cast<float>(bitmap.width) / dst.w;
+  const float sy = static_cast<float>(bitmap.height) / dst.h;
+  for (int y = y0; y < y1; ++y) {
+    std::uint32_t* row = Row(y);
+    const float oy = static_cast<float>(y) + 0.5f - py;
+    for (int x = x0; x < x1; ++x) {
+      const float ox = static_cast<float>(x) + 0.5f - px;
+      // Turn back into the unturned box, then into texels.
+      const float ux = px + ox * c + oy * s - dst.x;
+      const float uy = py - ox * s + oy * c - dst.y;
+      // Coverage of the pixel by the box, from its distance to the nearest edge: smooth edges
+      // at any scale and turn, while the inside samples the bitmap clamped at its border.
+      const float edge = std::min(std::min(ux, dst.w - ux), std::min(uy, dst.h - uy)) + 0.5f;
+      if (edge <= 0.0f) continue;
+      std::uint32_t texel = Sample(bitmap, ux * sx - 0.5f, uy * sy - 0.5f);
+      if (edge < 1.0f) texel = Scale(texel, static_cast<std::uint32_t>(edge * 256.0f));
+      if (texel >> 24) row[x] = Over(texel, row[x]);
+    }
+  }
+}
+
+void PixelCanvas::DrawSegment(const Segment& g) {
+  const float dx = g.b.x - g.a.x;
+  const float dy = g.b.y - g.a.y;
+  const float length = std::hypot(dx, dy);
+  if (!(length > 1e-4f) || !std::isfinite(length)) return;
+  const float ux = dx / length;
+  const float uy = dy / length;
+  const float reach = std::max(g.radiusA, g.radiusB) + 1.0f;
+  const int y0 = std::max(0, static_cast<int>(std::floor(std::min(g.a.y, g.b.y) - reach)));
+  const int y1 = std::min(height_, static_cast<int>(std::ceil(std::max(g.a.y, g.b.y) + reach)));
+  const float boxX0 = std::min(g.a.x, g.b.x) - reach;
+  const float boxX1 = std::max(g.a.x, g.b.x) + reach;
+  const std::uint32_t ca = Bitmap::Premultiplied(g.colorA);
+  const std::uint32_t cb = Bitmap::Premultiplied(g.colorB);
+  for (int y = y0; y < y1; ++y) {
+    const float fy = static_cast<float>(y) + 0.5f - g.a.y;
+    // Only the pixels of this row within reach of the segment's line need a look.
+    float from = boxX0;
+    float to = boxX1;
+    if (std::fabs(uy) > 1e-4f) {
+      // Distance to the line is |fx * uy - fy * ux|; it stays within reach on this interval.
+      const float e0 = (fy * ux - reach) / uy;
+      const float e1 = (fy * ux + reach) / uy;
+      from = std::max(from, g.a.x + std::min(e0, e1));
+      to = std::min(to, g.a.x + std::max(e0, e1));
+    }
+    const int x0 = std::max(0, static_cast<int>(std::floor(from)));
+    const int x1 = std::min(width_, static_cast<int>(std::ceil(to)) + 1);
+    if (x0 >= x1) continue;
+    std::uint32_t* row = Row(y);
+    for (int x = x0; x < x1; ++x) {
+      const float fx = static_cast<float>(x) + 0.5f - g.a.x;
+      const float along = fx * ux + fy * uy;
+      const float across = std::fabs(fx * uy - fy * ux);
+      float outside;  // signed distance to the edge, negative inside
+      if (along < 0.0f) {
+        outside = g.roundA ? std::hypot(fx, fy) - g.radiusA : std::max(across - g.radiusA, -along);
+      } else if (along > length) {
+        outside = g.roundB ? std::hypot(fx - dx, fy - dy) - g.radiusB : std::max(across - g.radiusB, along - length);
+      } else {
+        outside = across - (g.radiusA + (g.radiusB - g.radiusA) * along / length);
+      }
+      const float coverage = 0.5f - outside;
+      if (coverage <= 0.0f) continue;
+      const float t = std::clamp(along / length, 0.0f, 1.0f);
+      const auto tk = static_cast<std::uint32_t>(t * 256.0f);
+      std::uint32_t color = ca == cb ? ca : Scale(ca, 256u - tk) + Scale(cb, tk);
+      if (coverage < 1.0f) color = Scale(color, static_cast<std::uint32_t>(coverage * 256.0f));
+      row[x] = (color >> 24) == 255 ? color : Over(color, row[x]);
+    }
+  }
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,163 @@
+#include "platform/sdl/SoftwareDrawing.h"
+
+#include "platform/base/Log.h"
+#include "platform/sdl/ShapeBitmaps.h"
+#include "platform/sdl/SpriteCache.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <cmath>
+
+namespace engine::sdl {
+namespace {
+
+std::string ColorKey(SDL_Color c) {
+  return {static_cast<char>(c.r), static_cast<char>(c.g), static_cast<char>(c.b), static_cast<char>(c.a)};
+}
+
+}  // namespace
+
+SoftwareDrawing::SoftwareDrawing(SDL_Surface* surface, TextBitmapCache& text, std::string spriteFolder)
+    : canvas_(surface), text_(text), spriteFolder_(std::move(spriteFolder)) {}
+
+void SoftwareDrawing::Run(const DrawList& list) {
+  for (const DrawOp& op : list) {
+    switch (op.kind) {
+      case DrawOp::Kind::Clear: canvas_.Fill(SDL_Rect{0, 0, canvas_.Width(), canvas_.Height()}, op.color); break;
+      case DrawOp::Kind::Box: Box(op.rect, op.radius, op.color); break;
+      case DrawOp::Kind::TurnedBox: TurnedBox(op.area, op.degrees, op.cornerRadius, op.color); break;
+      case DrawOp::Kind::Text: Text(op); break;
+      case DrawOp::Kind::Sprite: Sprite(op); break;
+      case DrawOp::Kind::Line: Line(op); break;
+    }
+  }
+}
+
+void SoftwareDrawing::Box(SDL_Rect rect, int r, SDL_Color color) {
+  if (r <= 0) {
+    canvas_.Fill(rect, color);
+    return;
+  }
+  const std::string key = "disc\x1f" + std::to_string(r) + ColorKey(color);
+  std::shared_ptr<const Bitmap> disc = shapes_.Find(key);
+  if (!disc) {
+    disc = ShapeBitmaps::Disc(r, color);
+    shapes_.Put(key, disc);
+  }
+  // Corners are the disc's quarters; the cross between them is three plain fills.
+  const int right = rect.x + rect.w - r;
+  const int bottom = rect.y + rect.h - r;
+  canvas_.Blit(*disc, SDL_Rect{0, 0, r, r}, rect.x, rect.y);
+  canvas_.Blit(*disc, SDL_Rect{r, 0, r, r}, right, rect.y);
+  canvas_.Blit(*disc, SDL_Rect{0, r, r, r}, rect.x, bottom);
+  canvas_.Blit(*disc, SDL_Rect{r, r, r, r}, right, bottom);
+  canvas_.Fill(SDL_Rect{rect.x + r, rect.y, rect.w - 2 * r, r}, color);
+  canvas_.Fill(SDL_Rect{rect.x, rect.y + r, rect.w, rect.h - 2 * r}, color);
+  canvas_.Fill(SDL_Rect{rect.x + r, bottom, rect.w - 2 * r, r}, color);
+}
+
+void SoftwareDrawing::TurnedBox(SDL_FRect area, float degrees, float radius, SDL_Color color) {
+  const int w = std::max(1, static_cast<int>(std::lround(area.w)));
+  const int h = std::max(1, static_cast<int>(std::lround(area.h)));
+  const std::string key = "box\x1f" + std::to_string(w) + "x" + std::to_string(h) + "r" +
+                          std::to_string(std::lround(radius * 4.0f)) + ColorKey(color);
+  std::shared_ptr<const Bitmap> box = shapes_.Find(key);
+  if (!box) {
+    box = ShapeBitmaps::RoundedBox(w, h, radius, color);
+    shapes_.Put(key, box);
+  }
+  canvas_.BlitTransformed(*box, area, degrees, SDL_FPoint{area.w * 0.5f, area.h * 0.5f});
+}
+
+void SoftwareDrawing::Text(const DrawOp& op) {
+  std::shared_ptr<const Bitmap> line = text_.Get(op.text, op.font, op.pixelSize, op.color);
+  if (!line) return;
+  if (op.degrees == 0.0f) {
+    canvas_.Blit(*line, SDL_Rect{0, 0, line->width, line->height}, static_cast<int>(std::lround(op.area.x)),
+                 static_cast<int>(std::lround(op.area.y)));
+    return;
+  }
+  canvas_.BlitTransformed(*line,
+                          SDL_FRect{op.area.x, op.area.y, static_cast<float>(line->width),
+                                    static_cast<float>(line->height)},
+                          op.degrees, op.pivot);
+}
+
+std::shared_ptr<const Bitmap> SoftwareDrawing::SpriteBitmap(const std::string& name, SDL_Color tint) {
+  const std::string key = "sprite\x1f" + name + ColorKey(tint);
+  if (auto found = shapes_.Find(key)) return found;
+  const std::string plainKey = "sprite\x1f" + name;
+  std::shared_ptr<const Bitmap> plain = shapes_.Find(plainKey);
+  if (!plain) {
+    if (SpriteCache::ValidName(name)) {
+      const std::string path = spriteFolder_ + "/" + name + ".png";
+      SDL_Surface* surface = IMG_Load(path.c_str());
+      if (!surface) Log::Write("Sprite " + path + " does not load: " + IMG_GetError());
+      plain = Bitmap::FromSurface(surface);
+      if (surface) SDL_FreeSurface(surface);
+    } else {
+      Log::Write("Sprite name refused: " + name);
+    }
+    // A missing sprite is remembered as an empty bitmap, so it is looked for once.
+    if (!plain) plain = std::make_shared<Bitmap>();
+    shapes_.Put(plainKey, plain);
+  }
+  if (plain->pixels.empty()) return plain;
+  auto tinted = std::make_shared<Bitmap>(plain->width, plain->height);
+  tinted->pixels = plain->pixels;
+  for (std::uint32_t& pixel : tinted->pixels) {
+    const auto mul = [](std::uint32_t c, Uint8 t) { return (c * t + 127) / 255; };
+    const std::uint32_t a = mul(pixel >> 24, tint.a);
+    pixel = a << 24 | mul(mul((pixel >> 16) & 0xFF, tint.r), tint.a) << 16 |
+            mul(mul((pixel >> 8) & 0xFF, tint.g), tint.a) << 8 | mul(mul(pixel & 0xFF, tint.b), tint.a);
+  }
+  shapes_.Put(key, tinted);
+  return tinted;
+}
+
+void SoftwareDrawing::Sprite(const DrawOp& op) {
+  std::shared_ptr<const Bitmap> sprite = SpriteBitmap(op.text, op.color);
+  if (sprite->pixels.empty()) {
+    TurnedBox(op.area, op.degrees, 0.0f, op.color);
+    return;
+  }
+  canvas_.BlitTransformed(*sprite, op.area, op.degrees, op.pivot);
+}
+
+void SoftwareDrawing::Line(const DrawOp& op) {
+  // The points as drawn: finite and distinct, with the distance along the line at each.
+  std::vector<SDL_FPoint> path;
+  for (const SDL_FPoint& p : op.points) {
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
+    if (!path.empty() && std::hypot(p.x - path.back().x, p.y - path.back().y) < 1e-4f) continue;
+    path.push_back(p);
+  }
+  if (path.size() < 2) return;
+  std::vector<float> along(path.size(), 0.0f);
+  for (size_t i = 1; i < path.size(); ++i) {
+    along[i] = along[i - 1] + std::hypot(path[i].x - path[i - 1].x, path[i].y - path[i - 1].y);
+  }
+  const PolylineStyle& style = op.line;
+  const auto radiusAt = [&](size_t i) {
+    const float t = along[i] / along.back();
+    return std::max(0.0f, style.startWidth + (style.endWidth - style.startWidth) * t) * 0.5f;
+  };
+  const auto colorAt = [&](size_t i) {
+    return PolylineMesh::Blend(style.startColor, style.endColor, along[i] / along.back());
+  };
+  for (size_t i = 0; i + 1 < path.size(); ++i) {
+    Segment segment;
+    segment.a = path[i];
+    segment.b = path[i + 1];
+    segment.radiusA = radiusAt(i);
+    segment.radiusB = radiusAt(i + 1);
+    segment.colorA = colorAt(i);
+    segment.colorB = colorAt(i + 1);
+    // Joins are round; the line's own ends are round only when it asks for caps.
+    segment.roundA = i > 0 || style.capVertices > 0;
+    segment.roundB = i + 2 < path.size() || style.capVertices > 0;
+    canvas_.DrawSegment(segment);
+  }
+}
+
+}  // namespace engine::sdl
