@@ -14,7 +14,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -45,7 +47,12 @@ struct GameScreen {
         if (auto object = Canvas()->Find(other)) object->SetActive(other == screen);
       }
     }
-    if (!popup.empty()) Canvas()->Find("Popups/" + popup)->SetActive(true);
+    if (!popup.empty()) {
+      // As the game's show tween leaves it: active at full scale.
+      Ref<SceneObject> shown = Canvas()->Find("Popups/" + popup);
+      shown->SetActive(true);
+      shown->SetLocalScale(Vector3::One());
+    }
     world.StepFrames(60);  // show tweens settle
   }
   ~GameScreen() { KeyValueStore::SetCurrent(nullptr); }
@@ -79,8 +86,14 @@ struct GameScreen {
   }
 };
 
-void RenderLoop(benchmark::State& state, GameScreen& screen) {
+void RenderLoop(benchmark::State& state, GameScreen& screen, const std::string& name) {
   screen.renderer.Render(screen.world);  // warm the caches as a running game would be
+  // GLOSSRING_BENCH_SHOTS=DIR writes each screen as measured, to see what is measured.
+  if (const char* shots = std::getenv("GLOSSRING_BENCH_SHOTS")) {
+    std::string file = name;
+    std::replace(file.begin(), file.end(), '/', '-');
+    screen.renderer.Screenshot(screen.world, std::string(shots) + "/" + file + ".png");
+  }
   for (auto _ : state) {
     screen.world.Step();
     screen.renderer.Render(screen.world);
@@ -89,13 +102,13 @@ void RenderLoop(benchmark::State& state, GameScreen& screen) {
 
 void BM_Screen(benchmark::State& state, bool firstRun, const char* screen, const char* popup) {
   GameScreen game(firstRun, screen, popup);
-  RenderLoop(state, game);
+  RenderLoop(state, game, std::string(screen[0] ? screen : "FirstRun") + "-" + popup);
 }
 
 void BM_PlayMidTrace(benchmark::State& state, const char* popup) {
   GameScreen game(false, "Play", popup);
   game.AddTrace();
-  RenderLoop(state, game);
+  RenderLoop(state, game, std::string("PlayMidTrace-") + popup);
 }
 
 BENCHMARK_CAPTURE(BM_Screen, FirstRunGenderPopup, true, "", "")->Unit(benchmark::kMillisecond);

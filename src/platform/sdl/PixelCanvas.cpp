@@ -69,16 +69,10 @@ void PixelCanvas::Blit(const Bitmap& bitmap, SDL_Rect src, int x, int y) {
   for (int dy = dy0; dy < dy1; ++dy) {
     std::uint32_t* row = Row(dy);
     const std::uint32_t* from = &bitmap.pixels[static_cast<std::size_t>(src.y + dy - y) * bitmap.width];
-    const int shift = src.x - x;
-    for (int dx = dx0; dx < dx1; ++dx) {
-      const std::uint32_t s = from[dx + shift];
-      const std::uint32_t a = s >> 24;
-      if (a == 255) {
-        row[dx] = s;
-      } else if (a != 0) {
-        row[dx] = Over(s, row[dx]);
-      }
-    }
+    const std::uint32_t* source = from + (src.x - x);
+    // No branches: a clear pixel blends to the destination and an opaque one to itself, and
+    // the plain loop vectorises.
+    for (int dx = dx0; dx < dx1; ++dx) row[dx] = Over(source[dx], row[dx]);
   }
 }
 

@@ -6,10 +6,37 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine::sdl {
 namespace {
+
+// Opaque boxes smaller than this are not worth clipping what lies below them.
+constexpr long long kOccluderArea = 64 * 64;
+
+long long Area(const SDL_Rect& r) { return static_cast<long long>(r.w) * r.h; }
+
+bool Inside(const SDL_Rect& inner, const SDL_Rect& outer) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
+// The parts of a outside b (up to four rectangles) appended to out.
+void Subtract(const SDL_Rect& a, const SDL_Rect& b, std::vector<SDL_Rect>& out) {
+  SDL_Rect overlap;
+  if (!SDL_IntersectRect(&a, &b, &overlap)) {
+    out.push_back(a);
+    return;
+  }
+  const auto add = [&out](SDL_Rect r) {
+    if (r.w > 0 && r.h > 0) out.push_back(r);
+  };
+  add(SDL_Rect{a.x, a.y, a.w, overlap.y - a.y});
+  add(SDL_Rect{a.x, overlap.y + overlap.h, a.w, a.y + a.h - overlap.y - overlap.h});
+  add(SDL_Rect{a.x, overlap.y, overlap.x - a.x, overlap.h});
+  add(SDL_Rect{overlap.x + overlap.w, overlap.y, a.x + a.w - overlap.x - overlap.w, overlap.h});
+}
 
 std::string ColorKey(SDL_Color c) {
   return {static_cast<char>(c.r), static_cast<char>(c.g), static_cast<char>(c.b), static_cast<char>(c.a)};
@@ -21,10 +48,22 @@ SoftwareDrawing::SoftwareDrawing(SDL_Surface* surface, TextBitmapCache& text, st
     : canvas_(surface), text_(text), spriteFolder_(std::move(spriteFolder)) {}
 
 void SoftwareDrawing::Run(const DrawList& list) {
-  for (const DrawOp& op : list) {
+  occluders_.clear();
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const DrawOp& op = list[i];
+    if (op.kind != DrawOp::Kind::Box || op.color.a != 255) continue;
+    const int r = op.radius;
+    for (const SDL_Rect inside : {SDL_Rect{op.rect.x, op.rect.y + r, op.rect.w, op.rect.h - 2 * r},
+                                  SDL_Rect{op.rect.x + r, op.rect.y, op.rect.w - 2 * r, op.rect.h}}) {
+      if (Area(inside) >= kOccluderArea) occluders_.emplace_back(i, inside);
+      if (r == 0) break;
+    }
+  }
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const DrawOp& op = list[i];
     switch (op.kind) {
-      case DrawOp::Kind::Clear: canvas_.Fill(SDL_Rect{0, 0, canvas_.Width(), canvas_.Height()}, op.color); break;
-      case DrawOp::Kind::Box: Box(op.rect, op.radius, op.color); break;
+      case DrawOp::Kind::Clear: FillVisible(SDL_Rect{0, 0, canvas_.Width(), canvas_.Height()}, op.color, i); break;
+      case DrawOp::Kind::Box: Box(op.rect, op.radius, op.color, i); break;
       case DrawOp::Kind::TurnedBox: TurnedBox(op.area, op.degrees, op.cornerRadius, op.color); break;
       case DrawOp::Kind::Text: Text(op); break;
       case DrawOp::Kind::Sprite: Sprite(op); break;
@@ -33,9 +72,27 @@ void SoftwareDrawing::Run(const DrawList& list) {
   }
 }
 
-void SoftwareDrawing::Box(SDL_Rect rect, int r, SDL_Color color) {
+bool SoftwareDrawing::Hidden(SDL_Rect rect, std::size_t index) const {
+  return std::any_of(occluders_.begin(), occluders_.end(),
+                     [&](const auto& occluder) { return occluder.first > index && Inside(rect, occluder.second); });
+}
+
+void SoftwareDrawing::FillVisible(SDL_Rect rect, SDL_Color color, std::size_t index) {
+  std::vector<SDL_Rect> parts{rect};
+  std::vector<SDL_Rect> next;
+  for (const auto& [at, occluder] : occluders_) {
+    if (at <= index) continue;
+    next.clear();
+    for (const SDL_Rect& part : parts) Subtract(part, occluder, next);
+    std::swap(parts, next);
+    if (parts.empty()) return;
+  }
+  for (const SDL_Rect& part : parts) canvas_.Fill(part, color);
+}
+
+void SoftwareDrawing::Box(SDL_Rect rect, int r, SDL_Color color, std::size_t index) {
   if (r <= 0) {
-    canvas_.Fill(rect, color);
+    FillVisible(rect, color, index);
     return;
   }
   const std::string key = "disc\x1f" + std::to_string(r) + ColorKey(color);
@@ -47,13 +104,17 @@ void SoftwareDrawing::Box(SDL_Rect rect, int r, SDL_Color color) {
   // Corners are the disc's quarters; the cross between them is three plain fills.
   const int right = rect.x + rect.w - r;
   const int bottom = rect.y + rect.h - r;
-  canvas_.Blit(*disc, SDL_Rect{0, 0, r, r}, rect.x, rect.y);
-  canvas_.Blit(*disc, SDL_Rect{r, 0, r, r}, right, rect.y);
-  canvas_.Blit(*disc, SDL_Rect{0, r, r, r}, rect.x, bottom);
-  canvas_.Blit(*disc, SDL_Rect{r, r, r, r}, right, bottom);
-  canvas_.Fill(SDL_Rect{rect.x + r, rect.y, rect.w - 2 * r, r}, color);
-  canvas_.Fill(SDL_Rect{rect.x, rect.y + r, rect.w, rect.h - 2 * r}, color);
-  canvas_.Fill(SDL_Rect{rect.x + r, bottom, rect.w - 2 * r, r}, color);
+  const struct {
+    int sx, sy, x, y;
+  } corners[4] = {{0, 0, rect.x, rect.y}, {r, 0, right, rect.y}, {0, r, rect.x, bottom}, {r, r, right, bottom}};
+  for (const auto& corner : corners) {
+    if (!Hidden(SDL_Rect{corner.x, corner.y, r, r}, index)) {
+      canvas_.Blit(*disc, SDL_Rect{corner.sx, corner.sy, r, r}, corner.x, corner.y);
+    }
+  }
+  FillVisible(SDL_Rect{rect.x + r, rect.y, rect.w - 2 * r, r}, color, index);
+  FillVisible(SDL_Rect{rect.x, rect.y + r, rect.w, rect.h - 2 * r}, color, index);
+  FillVisible(SDL_Rect{rect.x + r, bottom, rect.w - 2 * r, r}, color, index);
 }
 
 void SoftwareDrawing::TurnedBox(SDL_FRect area, float degrees, float radius, SDL_Color color) {

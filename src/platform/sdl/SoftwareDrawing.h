@@ -10,6 +10,7 @@
 #include "platform/sdl/TextBitmapCache.h"
 
 #include <string>
+#include <vector>
 
 namespace engine::sdl {
 
@@ -26,7 +27,10 @@ class SoftwareDrawing : public DrawingBackend {
   const BitmapCache& Shapes() const { return shapes_; }
 
  private:
-  void Box(SDL_Rect rect, int radius, SDL_Color color);
+  void Box(SDL_Rect rect, int radius, SDL_Color color, std::size_t index);
+  // Fills rect except where an opaque box drawn after operation index will cover it anyway.
+  void FillVisible(SDL_Rect rect, SDL_Color color, std::size_t index);
+  bool Hidden(SDL_Rect rect, std::size_t index) const;
   void TurnedBox(SDL_FRect area, float degrees, float radius, SDL_Color color);
   void Text(const DrawOp& op);
   void Sprite(const DrawOp& op);
@@ -37,6 +41,8 @@ class SoftwareDrawing : public DrawingBackend {
   TextBitmapCache& text_;
   std::string spriteFolder_;
   BitmapCache shapes_{kShapeBudget};
+  // The solid insides of large opaque boxes of the list being drawn, with their positions.
+  std::vector<std::pair<std::size_t, SDL_Rect>> occluders_;
 };
 
 }  // namespace engine::sdl
