@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace engine::sdl {
 
@@ -86,8 +87,20 @@ void RendererDrawing::Text(const DrawOp& op) {
     SDL_Texture* texture =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, line->width, line->height);
     if (!texture) return;
-    SDL_UpdateTexture(texture, nullptr, line->pixels.data(), line->width * 4);
-    SDL_SetTextureBlendMode(texture, premultiplied_);
+    if (SDL_SetTextureBlendMode(texture, premultiplied_) == 0) {
+      SDL_UpdateTexture(texture, nullptr, line->pixels.data(), line->width * 4);
+    } else {
+      // A renderer without custom blend modes blends straight alpha: undo the premultiplying.
+      std::vector<std::uint32_t> straight(line->pixels);
+      for (std::uint32_t& p : straight) {
+        const std::uint32_t a = p >> 24;
+        if (a == 0 || a == 255) continue;
+        const auto undo = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
+        p = a << 24 | undo((p >> 16) & 0xFF) << 16 | undo((p >> 8) & 0xFF) << 8 | undo(p & 0xFF);
+      }
+      SDL_UpdateTexture(texture, nullptr, straight.data(), line->width * 4);
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
     line->texture.reset(texture);
   }
   const SDL_FRect target{op.area.x, op.area.y, static_cast<float>(line->width), static_cast<float>(line->height)};

@@ -38,6 +38,7 @@ class SdlWindow {
   // Draws world's scene into the window and shows it, when it differs from what is shown.
   void Present(World& world);
   RendererKind Kind() const { return renderer_ ? RendererKind::Gpu : RendererKind::Software; }
+  SDL_Window* Window() const { return window_; }
   // Frames drawn and presented so far.
   long long PresentedFrames() const { return presented_; }
 

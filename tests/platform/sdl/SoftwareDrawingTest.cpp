@@ -1,0 +1,131 @@
+// The software canvas with its cached shapes and pre-coloured text against SDL's own renderer
+// drawing the same frame from triangles and colour-modulated text: the same picture within
+// anti-aliasing at the edges.
+#include "platform/sdl/OffscreenTarget.h"
+#include "platform/sdl/Painter.h"
+#include "platform/sdl/SoftwareDrawing.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+
+namespace engine::sdl {
+namespace {
+
+constexpr SDL_Color kInk{40, 44, 60, 255};
+constexpr SDL_Color kAccent{240, 140, 60, 255};
+constexpr SDL_Color kShade{0, 0, 0, 115};
+constexpr SDL_Color kGlass{255, 255, 255, 90};
+
+// Everything the game draws: plain, rounded and turned boxes, translucent discs and a shade,
+// text in two alignments and a turned label, a thick line with round caps and joins.
+void DrawFrame(Painter& painter) {
+  painter.Clear(SDL_Color{220, 230, 250, 255});
+  painter.FillBox(540, 700, 960, 960, 0, 480, kGlass);           // the ring's disc
+  painter.FillBox(300, 300, 400, 240, 0, 60, kAccent);           // a rounded button
+  painter.FillBox(780, 300, 300, 300, 0, 150, kInk);             // a tile
+  painter.FillBox(540, 1200, 500, 120, 12, 40, kAccent);         // a card mid-shake
+  TextStyle centred{"DejaVuSans-Bold", 64, SDL_Color{255, 255, 255, 255}, TextAlign::Center,
+                    TextVerticalAlign::Middle, true};
+  painter.DrawText("Play", centred, Placement{300, 300, 400, 240, 0});
+  TextStyle left{"DejaVuSans", 44, kInk, TextAlign::Left, TextVerticalAlign::Top, true};
+  painter.DrawText("A word that wraps at the width of its box", left, Placement{540, 1500, 700, 300, 0});
+  painter.DrawText("Turned", centred, Placement{540, 1200, 500, 120, 12});
+  PolylineStyle line;
+  line.startWidth = 40;
+  line.endWidth = 40;
+  line.startColor = kAccent;
+  line.endColor = SDL_Color{200, 60, 40, 255};
+  line.cornerVertices = 8;
+  line.capVertices = 8;
+  painter.DrawPolyline({{200, 800}, {540, 600}, {880, 900}, {600, 1000}}, line);
+  painter.FillBox(540, 960, 1080, 1920, 0, 0, kShade);  // a popup's shade
+  painter.FillBox(540, 1750, 800, 200, 0, 60, SDL_Color{255, 255, 255, 255});
+}
+
+struct Frame {
+  OffscreenTarget target{1080, 1920};
+};
+
+// Channels of a and b apart by more than tolerance, over the whole frame.
+double ShareDifferent(const OffscreenTarget& a, const OffscreenTarget& b, int tolerance) {
+  long long different = 0;
+  for (int y = 0; y < a.Height(); ++y) {
+    for (int x = 0; x < a.Width(); ++x) {
+      const SDL_Color p = a.PixelAt(x, y);
+      const SDL_Color q = b.PixelAt(x, y);
+      if (std::abs(p.r - q.r) > tolerance || std::abs(p.g - q.g) > tolerance || std::abs(p.b - q.b) > tolerance) {
+        ++different;
+      }
+    }
+  }
+  return static_cast<double>(different) / (static_cast<double>(a.Width()) * a.Height());
+}
+
+TEST(SoftwareDrawing, CachedShapesAndTextMatchTheTriangleRendererWithinAntiAliasing) {
+  FontCache fonts;
+  OffscreenTarget cached(1080, 1920);
+  OffscreenTarget reference(1080, 1920);
+  ASSERT_TRUE(cached.Valid() && reference.Valid());
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(reference.Surface());
+  ASSERT_NE(sdl, nullptr);
+  {
+    Painter triangles(sdl, fonts, "/nonexistent");
+    DrawFrame(triangles);
+    triangles.Execute();
+    SDL_RenderFlush(sdl);
+  }
+  SDL_DestroyRenderer(sdl);
+
+  Painter painter(cached.Surface(), fonts, "/nonexistent");
+  DrawFrame(painter);
+  painter.Execute();
+  if (const char* dump = std::getenv("GLOSSRING_DUMP")) {
+    cached.SavePng(std::string(dump) + "/cached.png");
+    reference.SavePng(std::string(dump) + "/reference.png");
+  }
+  // Edges differ by anti-aliasing, a pixel wide; everything else agrees closely.
+  EXPECT_LT(ShareDifferent(cached, reference, 12), 0.01);
+  EXPECT_LT(ShareDifferent(cached, reference, 64), 0.002);
+
+  // Drawn again from the caches, the frame is the same to the last bit.
+  OffscreenTarget first(1080, 1920);
+  SDL_BlitSurface(cached.Surface(), nullptr, first.Surface(), nullptr);
+  DrawFrame(painter);
+  painter.Execute();
+  EXPECT_EQ(ShareDifferent(cached, first, 0), 0.0);
+}
+
+TEST(SoftwareDrawing, ShapesAreMadeOncePerSizeAndColour) {
+  FontCache fonts;
+  OffscreenTarget target(400, 400);
+  TextBitmapCache text(fonts);
+  SoftwareDrawing drawing(target.Surface(), text, "/nonexistent");
+  const auto box = [](SDL_Rect rect, int radius, SDL_Color color) {
+    DrawOp op;
+    op.kind = DrawOp::Kind::Box;
+    op.rect = rect;
+    op.radius = radius;
+    op.color = color;
+    return op;
+  };
+  // Four boxes of one radius and colour share one disc; another colour makes another.
+  drawing.Run({box({0, 0, 100, 50}, 20, kAccent), box({200, 0, 60, 180}, 20, kAccent),
+               box({0, 200, 40, 40}, 20, kAccent), box({200, 200, 100, 100}, 20, kInk)});
+  EXPECT_EQ(drawing.Shapes().Count(), 2u);
+  drawing.Run({box({0, 0, 100, 50}, 20, kAccent)});
+  EXPECT_EQ(drawing.Shapes().Count(), 2u);
+}
+
+TEST(PixelCanvas, BlendingIsExactAtBothEnds) {
+  for (std::uint32_t d : {0x00000000u, 0xFF123456u, 0xFFFFFFFFu, 0x80402010u}) {
+    EXPECT_EQ(PixelCanvas::Over(0u, d), d);                      // clear leaves the destination
+    EXPECT_EQ(PixelCanvas::Over(0xFF102030u, d), 0xFF102030u);   // opaque replaces it
+  }
+  // Half-covering black halves white, rounded.
+  EXPECT_EQ(PixelCanvas::Over(0x80000000u, 0xFFFFFFFFu), 0xFF7F7F7Fu);
+}
+
+}  // namespace
+}  // namespace engine::sdl
