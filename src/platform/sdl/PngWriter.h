@@ -1,7 +1,7 @@
 #pragma once
 // Writes a 32-bit surface (red in the third byte) as an RGBA PNG with zlib at its fastest
-// level: screenshots are written often by tools and CI, and the default level spends most of
-// the time squeezing out a few per cent.
+// setting, bands of rows deflated in parallel: screenshots are written often by the driver and
+// CI, and the default level spends most of its time squeezing out a few per cent.
 
 #include <SDL2/SDL_surface.h>
 

@@ -9,14 +9,14 @@
 namespace engine::sdl {
 namespace {
 
-TEST(PngWriter, WritesEveryPixelAndItsAlphaAsSDLImageReadsThem) {
-  OffscreenTarget target(37, 5);
+TEST(PngWriter, WritesEveryPixelAndItsAlphaAsSdlImageReadsThem) {
+  OffscreenTarget target(37, 300);  // tall enough to be packed in several bands
   ASSERT_TRUE(target.Valid());
   SDL_Surface* surface = target.Surface();
   for (int y = 0; y < surface->h; ++y) {
     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
     for (int x = 0; x < surface->w; ++x) {
-      row[x] = SDL_MapRGBA(surface->format, static_cast<Uint8>(x * 7), static_cast<Uint8>(y * 50),
+      row[x] = SDL_MapRGBA(surface->format, static_cast<Uint8>(x * 7), static_cast<Uint8>(y * 50 + x),
                            static_cast<Uint8>(255 - x), static_cast<Uint8>(x * 3 + y));
     }
   }
@@ -28,7 +28,7 @@ TEST(PngWriter, WritesEveryPixelAndItsAlphaAsSDLImageReadsThem) {
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_ARGB8888, 0);
   ASSERT_NE(rgba, nullptr);
   EXPECT_EQ(rgba->w, 37);
-  EXPECT_EQ(rgba->h, 5);
+  EXPECT_EQ(rgba->h, 300);
   int wrong = 0;
   for (int y = 0; y < rgba->h; ++y) {
     for (int x = 0; x < rgba->w; ++x) {
