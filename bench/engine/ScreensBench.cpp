@@ -7,6 +7,7 @@
 #include "platform/sdl/FontCache.h"
 #include "platform/sdl/FontMetricsHook.h"
 #include "platform/sdl/OffscreenRenderer.h"
+#include "platform/sdl/SceneRenderer.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/LineRenderer.h"
@@ -110,6 +111,31 @@ void BM_PlayMidTrace(benchmark::State& state, const char* popup) {
   game.AddTrace();
   RenderLoop(state, game, std::string("PlayMidTrace-") + popup);
 }
+
+// What a window pays for a frame that changed nothing: the simulated frame, recording its draw
+// list and finding it equal to the one on screen.
+void BM_UnchangedFrame(benchmark::State& state, bool firstRun, const char* screen) {
+  GameScreen game(firstRun, screen, "");
+  sdl::OffscreenTarget target(540, 960);
+  sdl::Painter painter(target.Surface(), game.fonts, "/nonexistent");
+  painter.SetTransform(0.5f, 0.0f, 0.0f);
+  sdl::SceneRenderer::Record(game.world, painter);
+  painter.Execute();
+  long long drawn = 0;
+  for (auto _ : state) {
+    game.world.Step();
+    sdl::SceneRenderer::Record(game.world, painter);
+    if (painter.Changed()) {
+      painter.Execute();
+      ++drawn;
+    } else {
+      painter.Discard();
+    }
+  }
+  state.counters["drawn"] = static_cast<double>(drawn);
+}
+BENCHMARK_CAPTURE(BM_UnchangedFrame, MainMenu, false, "Menus/MainMenu")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_UnchangedFrame, FirstRunGenderPopup, true, "")->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_CAPTURE(BM_Screen, FirstRunGenderPopup, true, "", "")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Screen, AgePopup, true, "", "AgePopup")->Unit(benchmark::kMillisecond);

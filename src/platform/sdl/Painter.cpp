@@ -20,12 +20,12 @@ bool Upright(float degrees) { return std::fmod(degrees, 360.0f) == 0.0f; }
 Painter::Painter(SDL_Surface* surface, FontCache& fonts, std::string spriteFolder)
     : fonts_(fonts),
       text_(fonts),
-      backend_(std::make_unique<SoftwareDrawing>(surface, text_, spriteFolder)),
-      surface_(surface),
-      spriteFolder_(std::move(spriteFolder)) {}
+      backend_(std::make_unique<SoftwareDrawing>(surface, text_, std::move(spriteFolder))) {}
 
 Painter::Painter(SDL_Renderer* renderer, FontCache& fonts, std::string spriteFolder)
-    : fonts_(fonts), text_(fonts), backend_(std::make_unique<RendererDrawing>(renderer, text_, spriteFolder)) {}
+    : fonts_(fonts),
+      text_(fonts),
+      backend_(std::make_unique<RendererDrawing>(renderer, text_, std::move(spriteFolder))) {}
 
 Painter::~Painter() = default;
 
@@ -37,7 +37,6 @@ void Painter::SetTransform(float scale, float offsetX, float offsetY) {
 
 void Painter::Retarget(SDL_Surface* surface) {
   if (auto* software = dynamic_cast<SoftwareDrawing*>(backend_.get())) software->Retarget(surface);
-  surface_ = surface;
   drawnValid_ = false;
 }
 

@@ -101,8 +101,6 @@ class Painter {
   FontCache& fonts_;
   TextBitmapCache text_;
   std::unique_ptr<DrawingBackend> backend_;
-  SDL_Surface* surface_ = nullptr;
-  std::string spriteFolder_;
   DrawList recorded_;
   DrawList drawn_;
   bool drawnValid_ = false;
