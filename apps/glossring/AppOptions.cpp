@@ -38,7 +38,6 @@ std::optional<AppOptions> AppOptions::Parse(int argc, char** argv, int& exitCode
   cli.add_option("--renderer", options.renderer,
                  "Window renderer: auto (GPU only on a real GPU), gpu or software (default auto)")
       ->check(CLI::IsMember({"auto", "gpu", "software"}));
-  cli.add_flag("--demo", options.demo, "Show the engine's demo scene instead of the game");
   cli.add_option("--screenshot", options.screenshot, "Headless without --drive: write the last frame as a PNG");
   try {
     cli.parse(argc, argv);

@@ -15,10 +15,10 @@
 namespace engine::sdl {
 
 struct DrawOp {
-  enum class Kind { Clear, Box, TurnedBox, Text, Sprite, Line };
+  enum class Kind { Clear, Box, TurnedBox, Text, Sprite, Line, Clip };
   Kind kind = Kind::Clear;
   SDL_Color color{0, 0, 0, 0};  // fill, text colour or sprite tint
-  SDL_Rect rect{0, 0, 0, 0};    // Box: whole target pixels
+  SDL_Rect rect{0, 0, 0, 0};    // Box: whole target pixels; Clip: where later operations may draw
   int radius = 0;               // Box: corner radius in whole pixels
   SDL_FRect area{0, 0, 0, 0};   // TurnedBox, Sprite: the unturned box; Text: top left of the line
   float degrees = 0.0f;         // clockwise turn about pivot (relative to area's top left)

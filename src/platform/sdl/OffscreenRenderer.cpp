@@ -1,5 +1,7 @@
 #include "platform/sdl/OffscreenRenderer.h"
 
+#include "platform/core/DesignCanvas.h"
+
 #include "platform/sdl/SceneRenderer.h"
 
 #include <SDL2/SDL_error.h>
@@ -7,7 +9,8 @@
 namespace engine::sdl {
 
 OffscreenRenderer::OffscreenRenderer(FontCache& fonts, std::string spriteFolder)
-    : target_(1080, 1920), painter_(target_.Surface(), fonts, std::move(spriteFolder)) {}
+    : target_(static_cast<int>(DesignCanvas::Width()), static_cast<int>(DesignCanvas::Height())),
+      painter_(target_.Surface(), fonts, std::move(spriteFolder)) {}
 
 void OffscreenRenderer::Render(World& world) {
   if (!target_.Valid()) return;

@@ -1,5 +1,7 @@
 #include "platform/sdl/Painter.h"
 
+#include "platform/core/DesignCanvas.h"
+
 #include "platform/sdl/RendererDrawing.h"
 #include "platform/sdl/SoftwareDrawing.h"
 #include "platform/sdl/TextWrapper.h"
@@ -41,8 +43,8 @@ void Painter::Retarget(SDL_Surface* surface) {
 }
 
 void Painter::Record(DrawOp op) {
-  // An opaque box over the whole target hides everything before it.
-  if (op.kind == DrawOp::Kind::Box && op.radius == 0 && op.color.a == 255) {
+  // An opaque box over the whole target hides everything before it (unless drawing is clipped).
+  if (op.kind == DrawOp::Kind::Box && op.radius == 0 && op.color.a == 255 && !clipped_) {
     const SDL_Point size = backend_->Size();
     if (op.rect.x <= 0 && op.rect.y <= 0 && op.rect.x + op.rect.w >= size.x && op.rect.y + op.rect.h >= size.y) {
       recorded_.clear();
@@ -60,6 +62,7 @@ void Painter::Execute() {
 
 void Painter::Clear(SDL_Color color) {
   recorded_.clear();
+  clipped_ = false;
   DrawOp op;
   op.kind = DrawOp::Kind::Clear;
   op.color = color;
@@ -188,9 +191,31 @@ void Painter::DrawPolyline(const std::vector<SDL_FPoint>& points, PolylineStyle 
   Record(std::move(op));
 }
 
+void Painter::SetClip(float left, float top, float width, float height) {
+  const SDL_FPoint topLeft = ToTarget(left, top);
+  const SDL_FPoint bottomRight = ToTarget(left + width, top + height);
+  const int x = static_cast<int>(std::floor(topLeft.x));
+  const int y = static_cast<int>(std::floor(topLeft.y));
+  DrawOp op;
+  op.kind = DrawOp::Kind::Clip;
+  op.rect = SDL_Rect{x, y, std::max(0, static_cast<int>(std::ceil(bottomRight.x)) - x),
+                     std::max(0, static_cast<int>(std::ceil(bottomRight.y)) - y)};
+  clipped_ = true;
+  Record(std::move(op));
+}
+
+void Painter::ClearClip() {
+  const SDL_Point size = backend_->Size();
+  DrawOp op;
+  op.kind = DrawOp::Kind::Clip;
+  op.rect = SDL_Rect{0, 0, size.x, size.y};
+  clipped_ = false;
+  Record(std::move(op));
+}
+
 void Painter::FillBars(SDL_Color color, int targetWidth, int targetHeight) {
   const SDL_FPoint topLeft = ToTarget(0.0f, 0.0f);
-  const SDL_FPoint bottomRight = ToTarget(1080.0f, 1920.0f);
+  const SDL_FPoint bottomRight = ToTarget(DesignCanvas::Width(), DesignCanvas::Height());
   const auto left = static_cast<int>(std::lround(topLeft.x));
   const auto top = static_cast<int>(std::lround(topLeft.y));
   const auto right = static_cast<int>(std::lround(bottomRight.x));

@@ -72,6 +72,10 @@ class Painter {
   void DrawText(std::string_view utf8, const TextStyle& style, const Placement& box);
   // A thick line through design points; widths are in design pixels.
   void DrawPolyline(const std::vector<SDL_FPoint>& points, PolylineStyle style);
+  // Limits drawing to the design rectangle (left, top, width, height) until ClearClip (or the next
+  // frame's Clear).
+  void SetClip(float left, float top, float width, float height);
+  void ClearClip();
   // Draws the bars outside the canvas so nothing drawn past its edge shows in the window.
   void FillBars(SDL_Color color, int targetWidth, int targetHeight);
 
@@ -104,6 +108,7 @@ class Painter {
   DrawList recorded_;
   DrawList drawn_;
   bool drawnValid_ = false;
+  bool clipped_ = false;  // a clip is in force in the list being recorded
   std::unordered_map<std::string, Layout> layouts_;
   float scale_ = 1.0f;
   float offsetX_ = 0.0f;

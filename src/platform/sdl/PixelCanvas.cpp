@@ -33,7 +33,18 @@ inline std::uint32_t Sample(const Bitmap& bitmap, float u, float v) {
 }  // namespace
 
 PixelCanvas::PixelCanvas(SDL_Surface* surface)
-    : surface_(surface), width_(surface ? surface->w : 0), height_(surface ? surface->h : 0) {}
+    : surface_(surface),
+      width_(surface ? surface->w : 0),
+      height_(surface ? surface->h : 0),
+      right_(width_),
+      bottom_(height_) {}
+
+void PixelCanvas::SetClip(SDL_Rect rect) {
+  left_ = std::clamp(rect.x, 0, width_);
+  top_ = std::clamp(rect.y, 0, height_);
+  right_ = std::clamp(rect.x + std::max(rect.w, 0), left_, width_);
+  bottom_ = std::clamp(rect.y + std::max(rect.h, 0), top_, height_);
+}
 
 bool PixelCanvas::Supports(const SDL_Surface* surface) {
   if (!surface || !surface->format || surface->format->BytesPerPixel != 4) return false;
@@ -42,10 +53,10 @@ bool PixelCanvas::Supports(const SDL_Surface* surface) {
 }
 
 void PixelCanvas::Fill(SDL_Rect rect, SDL_Color color) {
-  const int x0 = std::max(rect.x, 0);
-  const int y0 = std::max(rect.y, 0);
-  const int x1 = std::min(rect.x + rect.w, width_);
-  const int y1 = std::min(rect.y + rect.h, height_);
+  const int x0 = std::max(rect.x, left_);
+  const int y0 = std::max(rect.y, top_);
+  const int x1 = std::min(rect.x + rect.w, right_);
+  const int y1 = std::min(rect.y + rect.h, bottom_);
   if (x0 >= x1 || y0 >= y1 || color.a == 0) return;
   const std::uint32_t s = Bitmap::Premultiplied(color);
   for (int y = y0; y < y1; ++y) {
@@ -61,10 +72,10 @@ void PixelCanvas::Fill(SDL_Rect rect, SDL_Color color) {
 void PixelCanvas::Blit(const Bitmap& bitmap, SDL_Rect src, int x, int y) {
   src.w = std::min(src.w, bitmap.width - src.x);
   src.h = std::min(src.h, bitmap.height - src.y);
-  const int dx0 = std::max(x, 0);
-  const int dy0 = std::max(y, 0);
-  const int dx1 = std::min(x + src.w, width_);
-  const int dy1 = std::min(y + src.h, height_);
+  const int dx0 = std::max(x, left_);
+  const int dy0 = std::max(y, top_);
+  const int dx1 = std::min(x + src.w, right_);
+  const int dy1 = std::min(y + src.h, bottom_);
   if (src.x < 0 || src.y < 0 || dx0 >= dx1 || dy0 >= dy1) return;
   for (int dy = dy0; dy < dy1; ++dy) {
     std::uint32_t* row = Row(dy);
@@ -93,10 +104,10 @@ void PixelCanvas::BlitTransformed(const Bitmap& bitmap, SDL_FRect dst, float deg
     const float ty = py + ox * s + oy * c;
     minX = std::min(minX, tx), maxX = std::max(maxX, tx), minY = std::min(minY, ty), maxY = std::max(maxY, ty);
   }
-  const int x0 = std::max(0, static_cast<int>(std::floor(minX)) - 1);
-  const int y0 = std::max(0, static_cast<int>(std::floor(minY)) - 1);
-  const int x1 = std::min(width_, static_cast<int>(std::ceil(maxX)) + 1);
-  const int y1 = std::min(height_, static_cast<int>(std::ceil(maxY)) + 1);
+  const int x0 = std::max(left_, static_cast<int>(std::floor(minX)) - 1);
+  const int y0 = std::max(top_, static_cast<int>(std::floor(minY)) - 1);
+  const int x1 = std::min(right_, static_cast<int>(std::ceil(maxX)) + 1);
+  const int y1 = std::min(bottom_, static_cast<int>(std::ceil(maxY)) + 1);
   const float sx = static_cast<float>(bitmap.width) / dst.w;
   const float sy = static_cast<float>(bitmap.height) / dst.h;
   for (int y = y0; y < y1; ++y) {
@@ -126,8 +137,8 @@ void PixelCanvas::DrawSegment(const Segment& g) {
   const float ux = dx / length;
   const float uy = dy / length;
   const float reach = std::max(g.radiusA, g.radiusB) + 1.0f;
-  const int y0 = std::max(0, static_cast<int>(std::floor(std::min(g.a.y, g.b.y) - reach)));
-  const int y1 = std::min(height_, static_cast<int>(std::ceil(std::max(g.a.y, g.b.y) + reach)));
+  const int y0 = std::max(top_, static_cast<int>(std::floor(std::min(g.a.y, g.b.y) - reach)));
+  const int y1 = std::min(bottom_, static_cast<int>(std::ceil(std::max(g.a.y, g.b.y) + reach)));
   const float boxX0 = std::min(g.a.x, g.b.x) - reach;
   const float boxX1 = std::max(g.a.x, g.b.x) + reach;
   const std::uint32_t ca = Bitmap::Premultiplied(g.colorA);
@@ -144,8 +155,8 @@ void PixelCanvas::DrawSegment(const Segment& g) {
       from = std::max(from, g.a.x + std::min(e0, e1));
       to = std::min(to, g.a.x + std::max(e0, e1));
     }
-    const int x0 = std::max(0, static_cast<int>(std::floor(from)));
-    const int x1 = std::min(width_, static_cast<int>(std::ceil(to)) + 1);
+    const int x0 = std::max(left_, static_cast<int>(std::floor(from)));
+    const int x1 = std::min(right_, static_cast<int>(std::ceil(to)) + 1);
     if (x0 >= x1) continue;
     std::uint32_t* row = Row(y);
     for (int x = x0; x < x1; ++x) {

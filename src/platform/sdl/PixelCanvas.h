@@ -36,6 +36,9 @@ class PixelCanvas {
   static bool Supports(const SDL_Surface* surface);
   int Width() const { return width_; }
   int Height() const { return height_; }
+  // Limits every later drawing to rect (within the surface); the whole surface when rect covers it.
+  void SetClip(SDL_Rect rect);
+  SDL_Rect Clip() const { return SDL_Rect{left_, top_, right_ - left_, bottom_ - top_}; }
 
   // Fills rect (clipped to the surface); opaque colours overwrite, others blend.
   void Fill(SDL_Rect rect, SDL_Color color);
@@ -65,6 +68,11 @@ class PixelCanvas {
   SDL_Surface* surface_;
   int width_;
   int height_;
+  // The clip: pixels drawn lie in [left_, right_) x [top_, bottom_).
+  int left_ = 0;
+  int top_ = 0;
+  int right_ = 0;
+  int bottom_ = 0;
 };
 
 }  // namespace engine::sdl

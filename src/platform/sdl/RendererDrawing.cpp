@@ -37,8 +37,10 @@ void RendererDrawing::Run(const DrawList& list) {
       case DrawOp::Kind::Text: Text(op); break;
       case DrawOp::Kind::Sprite: Sprite(op); break;
       case DrawOp::Kind::Line: Line(op); break;
+      case DrawOp::Kind::Clip: SDL_RenderSetClipRect(renderer_, &op.rect); break;
     }
   }
+  SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void RendererDrawing::Submit() {

@@ -48,17 +48,24 @@ SoftwareDrawing::SoftwareDrawing(SDL_Surface* surface, TextBitmapCache& text, st
     : canvas_(surface), text_(text), spriteFolder_(std::move(spriteFolder)) {}
 
 void SoftwareDrawing::Run(const DrawList& list) {
+  // Where large opaque boxes will cover for certain, within the clip they are drawn under.
   occluders_.clear();
+  SDL_Rect clip{0, 0, canvas_.Width(), canvas_.Height()};
   for (std::size_t i = 0; i < list.size(); ++i) {
     const DrawOp& op = list[i];
+    if (op.kind == DrawOp::Kind::Clip) clip = op.rect;
     if (op.kind != DrawOp::Kind::Box || op.color.a != 255) continue;
     const int r = op.radius;
     for (const SDL_Rect inside : {SDL_Rect{op.rect.x, op.rect.y + r, op.rect.w, op.rect.h - 2 * r},
                                   SDL_Rect{op.rect.x + r, op.rect.y, op.rect.w - 2 * r, op.rect.h}}) {
-      if (Area(inside) >= kOccluderArea) occluders_.emplace_back(i, inside);
+      SDL_Rect covered;
+      if (SDL_IntersectRect(&inside, &clip, &covered) && Area(covered) >= kOccluderArea) {
+        occluders_.emplace_back(i, covered);
+      }
       if (r == 0) break;
     }
   }
+  canvas_.SetClip(SDL_Rect{0, 0, canvas_.Width(), canvas_.Height()});
   for (std::size_t i = 0; i < list.size(); ++i) {
     const DrawOp& op = list[i];
     switch (op.kind) {
@@ -68,8 +75,10 @@ void SoftwareDrawing::Run(const DrawList& list) {
       case DrawOp::Kind::Text: Text(op); break;
       case DrawOp::Kind::Sprite: Sprite(op); break;
       case DrawOp::Kind::Line: Line(op); break;
+      case DrawOp::Kind::Clip: canvas_.SetClip(op.rect); break;
     }
   }
+  canvas_.SetClip(SDL_Rect{0, 0, canvas_.Width(), canvas_.Height()});
 }
 
 bool SoftwareDrawing::Hidden(SDL_Rect rect, std::size_t index) const {

@@ -40,13 +40,13 @@ void DrawFrame(Painter& painter) {
   line.cornerVertices = 8;
   line.capVertices = 8;
   painter.DrawPolyline({{200, 800}, {540, 600}, {880, 900}, {600, 1000}}, line);
+  painter.SetClip(100, 1650, 400, 80);  // a scroll view's window onto its content
+  painter.FillBox(300, 1700, 600, 300, 0, 50, kAccent);
+  painter.DrawText("Clipped", left, Placement{300, 1700, 600, 100, 0});
+  painter.ClearClip();
   painter.FillBox(540, 960, 1080, 1920, 0, 0, kShade);  // a popup's shade
   painter.FillBox(540, 1750, 800, 200, 0, 60, SDL_Color{255, 255, 255, 255});
 }
-
-struct Frame {
-  OffscreenTarget target{1080, 1920};
-};
 
 // Channels of a and b apart by more than tolerance, over the whole frame.
 double ShareDifferent(const OffscreenTarget& a, const OffscreenTarget& b, int tolerance) {
@@ -116,6 +116,22 @@ TEST(SoftwareDrawing, ShapesAreMadeOncePerSizeAndColour) {
   EXPECT_EQ(drawing.Shapes().Count(), 2u);
   drawing.Run({box({0, 0, 100, 50}, 20, kAccent)});
   EXPECT_EQ(drawing.Shapes().Count(), 2u);
+}
+
+TEST(SoftwareDrawing, AClippedBoxOverTheWholeTargetHidesOnlyItsClip) {
+  FontCache fonts;
+  OffscreenTarget target(200, 200);
+  Painter painter(target.Surface(), fonts, "/nonexistent");
+  painter.Clear(kInk);
+  painter.SetClip(50, 50, 100, 100);
+  painter.FillBox(100, 100, 400, 400, 0, 0, kAccent);
+  painter.ClearClip();
+  painter.Execute();
+  const SDL_Color outside = target.PixelAt(20, 20);
+  const SDL_Color inside = target.PixelAt(100, 100);
+  EXPECT_EQ(outside.r, kInk.r);
+  EXPECT_EQ(inside.r, kAccent.r);
+  EXPECT_EQ(target.PixelAt(150, 100).r, kInk.r);  // the clip's right edge is exclusive
 }
 
 TEST(PixelCanvas, BlendingIsExactAtBothEnds) {
