@@ -16,6 +16,36 @@ std::uint32_t Bitmap::Premultiplied(SDL_Color color, float coverage) {
          scaled(color.b);
 }
 
+void Bitmap::IndexSpans(std::uint32_t solidPixel) {
+  solid = solidPixel;
+  spans.assign(static_cast<std::size_t>(height), RowSpan{});
+  for (int y = 0; y < height; ++y) {
+    const std::uint32_t* row = &pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width)];
+    RowSpan& span = spans[static_cast<std::size_t>(y)];
+    int begin = 0;
+    while (begin < width && row[begin] == 0u) ++begin;
+    int end = width;
+    while (end > begin && row[end - 1] == 0u) --end;
+    span.begin = begin;
+    span.end = end;
+    span.solidBegin = span.solidEnd = begin;
+    if (solidPixel == 0u) continue;
+    for (int x = begin; x < end;) {
+      if (row[x] != solidPixel) {
+        ++x;
+        continue;
+      }
+      int runEnd = x;
+      while (runEnd < end && row[runEnd] == solidPixel) ++runEnd;
+      if (runEnd - x > span.solidEnd - span.solidBegin) {
+        span.solidBegin = x;
+        span.solidEnd = runEnd;
+      }
+      x = runEnd;
+    }
+  }
+}
+
 std::shared_ptr<Bitmap> Bitmap::FromSurface(SDL_Surface* surface) {
   if (!surface) return nullptr;
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);

@@ -18,9 +18,21 @@ struct TextureDeleter {
 };
 
 struct Bitmap {
+  // Where a row has anything to draw: pixels outside [begin, end) are clear, and those in
+  // [solidBegin, solidEnd) all equal the bitmap's solid pixel, so copies skip the one and fill
+  // the other without reading the bitmap.
+  struct RowSpan {
+    int begin = 0;
+    int end = 0;
+    int solidBegin = 0;
+    int solidEnd = 0;
+  };
+
   int width = 0;
   int height = 0;
   std::vector<std::uint32_t> pixels;
+  std::uint32_t solid = 0;
+  std::vector<RowSpan> spans;  // one a row once IndexSpans ran; empty: every pixel is read
   mutable std::unique_ptr<SDL_Texture, TextureDeleter> texture;
 
   Bitmap() = default;
@@ -32,6 +44,9 @@ struct Bitmap {
   }
   // Memory the pixels take (what a cache budget counts).
   std::size_t Bytes() const { return pixels.size() * sizeof(std::uint32_t) + sizeof(Bitmap); }
+
+  // Finds each row's span and its longest run of solidPixel (see RowSpan).
+  void IndexSpans(std::uint32_t solidPixel);
 
   // colour at coverage (0..1) as one premultiplied pixel.
   static std::uint32_t Premultiplied(SDL_Color color, float coverage = 1.0f);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace engine::sdl {
 namespace {
@@ -28,6 +29,56 @@ inline std::uint32_t Sample(const Bitmap& bitmap, float u, float v) {
     return Scale(a, 256u - w) + Scale(b, w);
   };
   return mix(mix(bitmap.At(x0, y0), bitmap.At(x1, y0), wx), mix(bitmap.At(x0, y1), bitmap.At(x1, y1), wx), wy);
+}
+
+// The two loops nearly every pixel goes through. Built twice, for AVX2 (eight pixels and native
+// 32-bit multiplies per step) and the x86-64 baseline, and picked once when the program loads.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define GLOSSRING_PIXEL_LOOP __attribute__((target_clones("avx2", "default")))
+#else
+#define GLOSSRING_PIXEL_LOOP
+#endif
+
+GLOSSRING_PIXEL_LOOP void BlendRow(std::uint32_t* to, const std::uint32_t* from, int count) {
+  // No branches: a clear pixel blends to the destination and an opaque one to itself.
+  for (int i = 0; i < count; ++i) to[i] = PixelCanvas::Over(from[i], to[i]);
+}
+
+GLOSSRING_PIXEL_LOOP void BlendColorRow(std::uint32_t* to, std::uint32_t color, int count) {
+  for (int i = 0; i < count; ++i) to[i] = PixelCanvas::Over(color, to[i]);
+}
+
+// The pixels [first, last) of the row at fy (relative to the segment's start) whose centres lie
+// at least half a pixel inside a segment of one radius, between its ends: fully covered. A
+// pixel is left off each side against rounding; the exact per-pixel path covers those.
+std::pair<int, int> InnerRun(const Segment& g, float ux, float uy, float length, float fy) {
+  const float inner = g.radiusA - 0.5f;
+  if (inner <= 0.0f) return {0, 0};
+  float lo = -1e9f;
+  float hi = 1e9f;
+  // Across the line: |fx * uy - fy * ux| <= inner.
+  if (std::fabs(uy) > 1e-4f) {
+    const float e0 = (fy * ux - inner) / uy;
+    const float e1 = (fy * ux + inner) / uy;
+    lo = std::max(lo, std::min(e0, e1));
+    hi = std::min(hi, std::max(e0, e1));
+  } else if (std::fabs(fy * ux) > inner) {
+    return {0, 0};
+  }
+  // Along it: 0 <= fx * ux + fy * uy <= length.
+  if (std::fabs(ux) > 1e-4f) {
+    const float a0 = -fy * uy / ux;
+    const float a1 = (length - fy * uy) / ux;
+    lo = std::max(lo, std::min(a0, a1));
+    hi = std::min(hi, std::max(a0, a1));
+  } else if (fy * uy < 0.0f || fy * uy > length) {
+    return {0, 0};
+  }
+  if (!(lo < hi)) return {0, 0};
+  const float first = std::ceil(lo + g.a.x - 0.5f) + 1.0f;
+  const float last = std::floor(hi + g.a.x - 0.5f) - 1.0f;
+  if (!(first <= last)) return {0, 0};
+  return {static_cast<int>(std::max(first, -1e8f)), static_cast<int>(std::min(last, 1e8f)) + 1};
 }
 
 }  // namespace
@@ -64,7 +115,7 @@ void PixelCanvas::Fill(SDL_Rect rect, SDL_Color color) {
     if (color.a == 255) {
       std::fill(row + x0, row + x1, s);
     } else {
-      for (int x = x0; x < x1; ++x) row[x] = Over(s, row[x]);
+      BlendColorRow(row + x0, s, x1 - x0);
     }
   }
 }
@@ -77,13 +128,31 @@ void PixelCanvas::Blit(const Bitmap& bitmap, SDL_Rect src, int x, int y) {
   const int dx1 = std::min(x + src.w, right_);
   const int dy1 = std::min(y + src.h, bottom_);
   if (src.x < 0 || src.y < 0 || dx0 >= dx1 || dy0 >= dy1) return;
+  const int shift = src.x - x;  // source column of a destination column, less that column
+  const bool opaqueSolid = (bitmap.solid >> 24) == 255u;
   for (int dy = dy0; dy < dy1; ++dy) {
     std::uint32_t* row = Row(dy);
-    const std::uint32_t* from = &bitmap.pixels[static_cast<std::size_t>(src.y + dy - y) * bitmap.width];
-    const std::uint32_t* source = from + (src.x - x);
-    // No branches: a clear pixel blends to the destination and an opaque one to itself, and
-    // the plain loop vectorises.
-    for (int dx = dx0; dx < dx1; ++dx) row[dx] = Over(source[dx], row[dx]);
+    const int sy = src.y + dy - y;
+    const std::uint32_t* from = &bitmap.pixels[static_cast<std::size_t>(sy) * static_cast<std::size_t>(bitmap.width)];
+    int begin = dx0 + shift;
+    int end = dx1 + shift;
+    if (bitmap.spans.empty()) {
+      BlendRow(row + dx0, from + begin, end - begin);
+      continue;
+    }
+    const Bitmap::RowSpan& span = bitmap.spans[static_cast<std::size_t>(sy)];
+    begin = std::max(begin, span.begin);
+    end = std::min(end, span.end);
+    if (begin >= end) continue;
+    const int solidBegin = std::clamp(span.solidBegin, begin, end);
+    const int solidEnd = std::clamp(span.solidEnd, solidBegin, end);
+    BlendRow(row + begin - shift, from + begin, solidBegin - begin);
+    if (opaqueSolid) {
+      std::fill(row + solidBegin - shift, row + solidEnd - shift, bitmap.solid);
+    } else {
+      BlendColorRow(row + solidBegin - shift, bitmap.solid, solidEnd - solidBegin);
+    }
+    BlendRow(row + solidEnd - shift, from + solidEnd, end - solidEnd);
   }
 }
 
@@ -143,6 +212,7 @@ void PixelCanvas::DrawSegment(const Segment& g) {
   const float boxX1 = std::max(g.a.x, g.b.x) + reach;
   const std::uint32_t ca = Bitmap::Premultiplied(g.colorA);
   const std::uint32_t cb = Bitmap::Premultiplied(g.colorB);
+  const bool uniform = ca == cb && g.radiusA == g.radiusB;
   for (int y = y0; y < y1; ++y) {
     const float fy = static_cast<float>(y) + 0.5f - g.a.y;
     // Only the pixels of this row within reach of the segment's line need a look.
@@ -159,26 +229,40 @@ void PixelCanvas::DrawSegment(const Segment& g) {
     const int x1 = std::min(right_, static_cast<int>(std::ceil(to)) + 1);
     if (x0 >= x1) continue;
     std::uint32_t* row = Row(y);
-    for (int x = x0; x < x1; ++x) {
-      const float fx = static_cast<float>(x) + 0.5f - g.a.x;
-      const float along = fx * ux + fy * uy;
-      const float across = std::fabs(fx * uy - fy * ux);
-      float outside;  // signed distance to the edge, negative inside
-      if (along < 0.0f) {
-        outside = g.roundA ? std::hypot(fx, fy) - g.radiusA : std::max(across - g.radiusA, -along);
-      } else if (along > length) {
-        outside = g.roundB ? std::hypot(fx - dx, fy - dy) - g.radiusB : std::max(across - g.radiusB, along - length);
-      } else {
-        outside = across - (g.radiusA + (g.radiusB - g.radiusA) * along / length);
+    const auto pixels = [&](int from, int to) {
+      for (int x = from; x < to; ++x) {
+        const float fx = static_cast<float>(x) + 0.5f - g.a.x;
+        const float along = fx * ux + fy * uy;
+        const float across = std::fabs(fx * uy - fy * ux);
+        float outside;  // signed distance to the edge, negative inside
+        if (along < 0.0f) {
+          outside = g.roundA ? std::hypot(fx, fy) - g.radiusA : std::max(across - g.radiusA, -along);
+        } else if (along > length) {
+          outside =
+              g.roundB ? std::hypot(fx - dx, fy - dy) - g.radiusB : std::max(across - g.radiusB, along - length);
+        } else {
+          outside = across - (g.radiusA + (g.radiusB - g.radiusA) * along / length);
+        }
+        const float coverage = 0.5f - outside;
+        if (coverage <= 0.0f) continue;
+        const float t = std::clamp(along / length, 0.0f, 1.0f);
+        const auto tk = static_cast<std::uint32_t>(t * 256.0f);
+        std::uint32_t color = ca == cb ? ca : Scale(ca, 256u - tk) + Scale(cb, tk);
+        if (coverage < 1.0f) color = Scale(color, static_cast<std::uint32_t>(coverage * 256.0f));
+        row[x] = (color >> 24) == 255 ? color : Over(color, row[x]);
       }
-      const float coverage = 0.5f - outside;
-      if (coverage <= 0.0f) continue;
-      const float t = std::clamp(along / length, 0.0f, 1.0f);
-      const auto tk = static_cast<std::uint32_t>(t * 256.0f);
-      std::uint32_t color = ca == cb ? ca : Scale(ca, 256u - tk) + Scale(cb, tk);
-      if (coverage < 1.0f) color = Scale(color, static_cast<std::uint32_t>(coverage * 256.0f));
-      row[x] = (color >> 24) == 255 ? color : Over(color, row[x]);
+    };
+    // A line of one colour and width is solid well inside its edges: that run is one fill.
+    const auto [inner0, inner1] = uniform ? InnerRun(g, ux, uy, length, fy) : std::pair<int, int>{0, 0};
+    const int solid0 = std::clamp(inner0, x0, x1);
+    const int solid1 = std::clamp(inner1, solid0, x1);
+    pixels(x0, solid0);
+    if ((ca >> 24) == 255u) {
+      std::fill(row + solid0, row + solid1, ca);
+    } else {
+      BlendColorRow(row + solid0, ca, solid1 - solid0);
     }
+    pixels(solid1, x1);
   }
 }
 

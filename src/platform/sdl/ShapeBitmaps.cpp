@@ -36,6 +36,7 @@ std::shared_ptr<Bitmap> ShapeBitmaps::RoundedBox(int width, int height, float ra
       bitmap->At(width - 1 - x, height - 1 - y) = pixel;
     }
   }
+  bitmap->IndexSpans(solid);
   return bitmap;
 }
 

@@ -31,6 +31,8 @@ std::shared_ptr<const Bitmap> TextBitmapCache::Get(std::string_view utf8, std::s
       }
     }
   }
+  // Glyph insides are the colour itself; copies skip the clear margins around them.
+  if (bitmap) bitmap->IndexSpans(Bitmap::Premultiplied(color));
   cache_.Put(key, bitmap);
   return bitmap;
 }

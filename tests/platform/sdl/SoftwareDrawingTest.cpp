@@ -3,6 +3,8 @@
 // anti-aliasing at the edges.
 #include "platform/sdl/OffscreenTarget.h"
 #include "platform/sdl/Painter.h"
+#include "platform/sdl/PixelCanvas.h"
+#include "platform/sdl/ShapeBitmaps.h"
 #include "platform/sdl/SoftwareDrawing.h"
 
 #include <gtest/gtest.h>
@@ -132,6 +134,51 @@ TEST(SoftwareDrawing, AClippedBoxOverTheWholeTargetHidesOnlyItsClip) {
   EXPECT_EQ(outside.r, kInk.r);
   EXPECT_EQ(inside.r, kAccent.r);
   EXPECT_EQ(target.PixelAt(150, 100).r, kInk.r);  // the clip's right edge is exclusive
+}
+
+// The solid run inside a uniform segment is filled without the per-pixel path; drawn through
+// that path instead (a width too small to see apart), every pixel comes out the same.
+TEST(PixelCanvas, TheFilledInsideOfASegmentMatchesItsPixelByPixelCoverage) {
+  const SDL_FPoint ends[][2] = {{{20, 100}, {380, 100}},  // level
+                                {{200, 10}, {200, 390}},  // upright
+                                {{30, 40}, {360, 350}},   // diagonal
+                                {{10, 300}, {390, 250}},  // shallow
+                                {{150, 380}, {170, 20}}}; // steep, upwards
+  for (const auto& end : ends) {
+    OffscreenTarget fast(400, 400);
+    OffscreenTarget exact(400, 400);
+    Segment segment;
+    segment.a = end[0];
+    segment.b = end[1];
+    segment.radiusA = segment.radiusB = 17.3f;
+    segment.colorA = segment.colorB = SDL_Color{240, 140, 60, 200};
+    PixelCanvas(fast.Surface()).DrawSegment(segment);
+    segment.radiusB += 1e-5f;
+    PixelCanvas(exact.Surface()).DrawSegment(segment);
+    EXPECT_EQ(ShareDifferent(fast, exact, 1), 0.0) << end[0].x << "," << end[0].y;
+  }
+}
+
+// Copies that skip clear margins and fill solid runs change no pixel against reading them all.
+TEST(PixelCanvas, CopiesByRowSpansMatchCopiesOfEveryPixel) {
+  for (const SDL_Color color : {SDL_Color{240, 140, 60, 255}, SDL_Color{255, 255, 255, 90}}) {
+    std::shared_ptr<Bitmap> indexed = ShapeBitmaps::RoundedBox(150, 90, 40.0f, color);
+    Bitmap plain(indexed->width, indexed->height);
+    plain.pixels = indexed->pixels;
+    ASSERT_FALSE(indexed->spans.empty());
+    OffscreenTarget fast(200, 200);
+    OffscreenTarget exact(200, 200);
+    for (OffscreenTarget* target : {&fast, &exact}) {
+      PixelCanvas canvas(target->Surface());
+      canvas.Fill(SDL_Rect{0, 0, 200, 200}, SDL_Color{22, 26, 38, 255});
+      canvas.SetClip(SDL_Rect{10, 0, 170, 190});
+      // Whole, cut by the clip, and a part of it (as a corner is drawn).
+      canvas.Blit(target == &fast ? *indexed : plain, SDL_Rect{0, 0, 150, 90}, -20, 5);
+      canvas.Blit(target == &fast ? *indexed : plain, SDL_Rect{0, 0, 150, 90}, 100, 120);
+      canvas.Blit(target == &fast ? *indexed : plain, SDL_Rect{75, 45, 75, 45}, 60, 60);
+    }
+    EXPECT_EQ(ShareDifferent(fast, exact, 0), 0.0) << int(color.a);
+  }
 }
 
 TEST(PixelCanvas, BlendingIsExactAtBothEnds) {
