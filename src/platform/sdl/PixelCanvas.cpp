@@ -34,17 +34,17 @@ inline std::uint32_t Sample(const Bitmap& bitmap, float u, float v) {
 // The two loops nearly every pixel goes through. Built twice, for AVX2 (eight pixels and native
 // 32-bit multiplies per step) and the x86-64 baseline, and picked once when the program loads.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define GLOSSRING_PIXEL_LOOP __attribute__((target_clones("avx2", "default")))
+#define ENGINE_PIXEL_LOOP __attribute__((target_clones("avx2", "default")))
 #else
-#define GLOSSRING_PIXEL_LOOP
+#define ENGINE_PIXEL_LOOP
 #endif
 
-GLOSSRING_PIXEL_LOOP void BlendRow(std::uint32_t* to, const std::uint32_t* from, int count) {
+ENGINE_PIXEL_LOOP void BlendRow(std::uint32_t* to, const std::uint32_t* from, int count) {
   // No branches: a clear pixel blends to the destination and an opaque one to itself.
   for (int i = 0; i < count; ++i) to[i] = PixelCanvas::Over(from[i], to[i]);
 }
 
-GLOSSRING_PIXEL_LOOP void BlendColorRow(std::uint32_t* to, std::uint32_t color, int count) {
+ENGINE_PIXEL_LOOP void BlendColorRow(std::uint32_t* to, std::uint32_t color, int count) {
   for (int i = 0; i < count; ++i) to[i] = PixelCanvas::Over(color, to[i]);
 }
 
