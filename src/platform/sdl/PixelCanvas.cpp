@@ -8,6 +8,12 @@
 namespace engine::sdl {
 namespace {
 
+// A pixel coordinate of any float, NaN and far-off values included, kept well inside int.
+inline int ToPixel(float value) {
+  if (!(value > -1e8f)) return -100000000;
+  return static_cast<int>(std::min(value, 1e8f));
+}
+
 // c (premultiplied) scaled by coverage k in 0..256.
 inline std::uint32_t Scale(std::uint32_t c, std::uint32_t k) {
   const std::uint32_t rb = ((c & 0x00FF00FFu) * k >> 8) & 0x00FF00FFu;
@@ -158,6 +164,9 @@ void PixelCanvas::Blit(const Bitmap& bitmap, SDL_Rect src, int x, int y) {
 
 void PixelCanvas::BlitTransformed(const Bitmap& bitmap, SDL_FRect dst, float degrees, SDL_FPoint pivot) {
   if (bitmap.width <= 0 || bitmap.height <= 0 || !(dst.w > 0.0f) || !(dst.h > 0.0f)) return;
+  for (const float value : {dst.x, dst.y, dst.w, dst.h, degrees, pivot.x, pivot.y}) {
+    if (!std::isfinite(value)) return;
+  }
   const float angle = degrees * std::numbers::pi_v<float> / 180.0f;
   const float c = std::cos(angle);
   const float s = std::sin(angle);
@@ -173,10 +182,10 @@ void PixelCanvas::BlitTransformed(const Bitmap& bitmap, SDL_FRect dst, float deg
     const float ty = py + ox * s + oy * c;
     minX = std::min(minX, tx), maxX = std::max(maxX, tx), minY = std::min(minY, ty), maxY = std::max(maxY, ty);
   }
-  const int x0 = std::max(left_, static_cast<int>(std::floor(minX)) - 1);
-  const int y0 = std::max(top_, static_cast<int>(std::floor(minY)) - 1);
-  const int x1 = std::min(right_, static_cast<int>(std::ceil(maxX)) + 1);
-  const int y1 = std::min(bottom_, static_cast<int>(std::ceil(maxY)) + 1);
+  const int x0 = std::max(left_, ToPixel(std::floor(minX)) - 1);
+  const int y0 = std::max(top_, ToPixel(std::floor(minY)) - 1);
+  const int x1 = std::min(right_, ToPixel(std::ceil(maxX)) + 1);
+  const int y1 = std::min(bottom_, ToPixel(std::ceil(maxY)) + 1);
   const float sx = static_cast<float>(bitmap.width) / dst.w;
   const float sy = static_cast<float>(bitmap.height) / dst.h;
   for (int y = y0; y < y1; ++y) {
@@ -206,8 +215,8 @@ void PixelCanvas::DrawSegment(const Segment& g) {
   const float ux = dx / length;
   const float uy = dy / length;
   const float reach = std::max(g.radiusA, g.radiusB) + 1.0f;
-  const int y0 = std::max(top_, static_cast<int>(std::floor(std::min(g.a.y, g.b.y) - reach)));
-  const int y1 = std::min(bottom_, static_cast<int>(std::ceil(std::max(g.a.y, g.b.y) + reach)));
+  const int y0 = std::max(top_, ToPixel(std::floor(std::min(g.a.y, g.b.y) - reach)));
+  const int y1 = std::min(bottom_, ToPixel(std::ceil(std::max(g.a.y, g.b.y) + reach)));
   const float boxX0 = std::min(g.a.x, g.b.x) - reach;
   const float boxX1 = std::max(g.a.x, g.b.x) + reach;
   const std::uint32_t ca = Bitmap::Premultiplied(g.colorA);
@@ -225,8 +234,8 @@ void PixelCanvas::DrawSegment(const Segment& g) {
       from = std::max(from, g.a.x + std::min(e0, e1));
       to = std::min(to, g.a.x + std::max(e0, e1));
     }
-    const int x0 = std::max(left_, static_cast<int>(std::floor(from)));
-    const int x1 = std::min(right_, static_cast<int>(std::ceil(to)) + 1);
+    const int x0 = std::max(left_, ToPixel(std::floor(from)));
+    const int x1 = std::min(right_, ToPixel(std::ceil(to)) + 1);
     if (x0 >= x1) continue;
     std::uint32_t* row = Row(y);
     const auto pixels = [&](int from, int to) {

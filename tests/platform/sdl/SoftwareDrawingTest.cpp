@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <limits>
 
 namespace engine::sdl {
 namespace {
@@ -179,6 +180,24 @@ TEST(PixelCanvas, CopiesByRowSpansMatchCopiesOfEveryPixel) {
     }
     EXPECT_EQ(ShareDifferent(fast, exact, 0), 0.0) << int(color.a);
   }
+}
+
+TEST(PixelCanvas, FarOffAndBrokenCoordinatesDrawNothing) {
+  OffscreenTarget target(64, 64);
+  PixelCanvas canvas(target.Surface());
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  Segment segment;
+  segment.a = SDL_FPoint{-1e30f, 10.0f};
+  segment.b = SDL_FPoint{1e30f, 1e29f};
+  segment.radiusA = segment.radiusB = 5.0f;
+  canvas.DrawSegment(segment);
+  segment.a = SDL_FPoint{nan, 0.0f};
+  canvas.DrawSegment(segment);
+  const Bitmap dot(2, 2);
+  canvas.BlitTransformed(dot, SDL_FRect{1e30f, -1e30f, 1e30f, 4.0f}, 30.0f, SDL_FPoint{0, 0});
+  canvas.BlitTransformed(dot, SDL_FRect{nan, 0.0f, 4.0f, 4.0f}, nan, SDL_FPoint{0, 0});
+  canvas.Fill(SDL_Rect{-2000000000, -5, 2000000000, 10}, SDL_Color{255, 0, 0, 255});
+  EXPECT_EQ(target.PixelAt(32, 40).r, 0);
 }
 
 TEST(PixelCanvas, BlendingIsExactAtBothEnds) {
