@@ -17,6 +17,9 @@ constexpr std::size_t kLayoutLimit = 2048;
 
 bool Upright(float degrees) { return std::fmod(degrees, 360.0f) == 0.0f; }
 
+// The whole target pixel nearest to v; far-off values stop well inside int, so sums of two stay exact.
+int Snap(float v) { return static_cast<int>(std::lround(std::clamp(v, -1e7f, 1e7f))); }
+
 }  // namespace
 
 Painter::Painter(SDL_Surface* surface, FontCache& fonts, std::string spriteFolder)
@@ -86,13 +89,14 @@ void Painter::FillBox(float cx, float cy, float width, float height, float degre
     return;
   }
   // Upright boxes snap to whole pixels: what they cover is then exactly what is compared.
-  const auto x0 = static_cast<int>(std::lround(centre.x - w * 0.5f));
-  const auto y0 = static_cast<int>(std::lround(centre.y - h * 0.5f));
-  const auto x1 = static_cast<int>(std::lround(centre.x + w * 0.5f));
-  const auto y1 = static_cast<int>(std::lround(centre.y + h * 0.5f));
+  if (!std::isfinite(centre.x) || !std::isfinite(centre.y)) return;
+  const int x0 = Snap(centre.x - w * 0.5f);
+  const int y0 = Snap(centre.y - h * 0.5f);
+  const int x1 = Snap(centre.x + w * 0.5f);
+  const int y1 = Snap(centre.y + h * 0.5f);
   if (x1 <= x0 || y1 <= y0) return;
   op.kind = DrawOp::Kind::Box;
-  op.radius = std::min({static_cast<int>(std::lround(r)), (x1 - x0) / 2, (y1 - y0) / 2});
+  op.radius = std::min({Snap(r), (x1 - x0) / 2, (y1 - y0) / 2});
   op.rect = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
   if (op.radius == 0) {
     // Square boxes are clipped to the target, so one that only moves outside it changes nothing.
@@ -142,8 +146,10 @@ const Painter::Layout& Painter::LayOut(std::string_view utf8, std::string_view f
 void Painter::DrawText(std::string_view utf8, const TextStyle& style, const Placement& box) {
   if (utf8.empty() || style.color.a == 0 || !(style.size > 0.0f)) return;
   // Set the glyphs at the target's own pixel size so scaled windows stay sharp.
-  const int pixelSize = static_cast<int>(std::lround(style.size * scale_));
-  if (pixelSize < 1) return;
+  const float scaledSize = style.size * scale_;
+  if (!(scaledSize >= 0.5f)) return;
+  // Fonts open at most 512 pixels high; larger text is set at that size.
+  const int pixelSize = Snap(std::min(scaledSize, 512.0f));
   TTF_Font* ttf = fonts_.Get(style.font, pixelSize);
   if (!ttf) return;
   const float boxWidth = box.width * scale_;
@@ -194,12 +200,11 @@ void Painter::DrawPolyline(const std::vector<SDL_FPoint>& points, PolylineStyle 
 void Painter::SetClip(float left, float top, float width, float height) {
   const SDL_FPoint topLeft = ToTarget(left, top);
   const SDL_FPoint bottomRight = ToTarget(left + width, top + height);
-  const int x = static_cast<int>(std::floor(topLeft.x));
-  const int y = static_cast<int>(std::floor(topLeft.y));
+  const int x = Snap(std::floor(topLeft.x));
+  const int y = Snap(std::floor(topLeft.y));
   DrawOp op;
   op.kind = DrawOp::Kind::Clip;
-  op.rect = SDL_Rect{x, y, std::max(0, static_cast<int>(std::ceil(bottomRight.x)) - x),
-                     std::max(0, static_cast<int>(std::ceil(bottomRight.y)) - y)};
+  op.rect = SDL_Rect{x, y, std::max(0, Snap(std::ceil(bottomRight.x)) - x), std::max(0, Snap(std::ceil(bottomRight.y)) - y)};
   clipped_ = true;
   Record(std::move(op));
 }
@@ -216,10 +221,10 @@ void Painter::ClearClip() {
 void Painter::FillBars(SDL_Color color, int targetWidth, int targetHeight) {
   const SDL_FPoint topLeft = ToTarget(0.0f, 0.0f);
   const SDL_FPoint bottomRight = ToTarget(DesignCanvas::Width(), DesignCanvas::Height());
-  const auto left = static_cast<int>(std::lround(topLeft.x));
-  const auto top = static_cast<int>(std::lround(topLeft.y));
-  const auto right = static_cast<int>(std::lround(bottomRight.x));
-  const auto bottom = static_cast<int>(std::lround(bottomRight.y));
+  const int left = Snap(topLeft.x);
+  const int top = Snap(topLeft.y);
+  const int right = Snap(bottomRight.x);
+  const int bottom = Snap(bottomRight.y);
   const SDL_Rect bars[4] = {
       {0, 0, left, targetHeight},
       {right, 0, targetWidth - right, targetHeight},

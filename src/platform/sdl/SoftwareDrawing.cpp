@@ -12,6 +12,9 @@
 namespace engine::sdl {
 namespace {
 
+// The longest side of a turned box's bitmap, in pixels.
+constexpr float kLargestShape = 2048.0f;
+
 // Opaque boxes smaller than this are not worth clipping what lies below them.
 constexpr long long kOccluderArea = 64 * 64;
 
@@ -127,13 +130,17 @@ void SoftwareDrawing::Box(SDL_Rect rect, int r, SDL_Color color, std::size_t ind
 }
 
 void SoftwareDrawing::TurnedBox(SDL_FRect area, float degrees, float radius, SDL_Color color) {
-  const int w = std::max(1, static_cast<int>(std::lround(area.w)));
-  const int h = std::max(1, static_cast<int>(std::lround(area.h)));
+  if (!std::isfinite(area.w) || !std::isfinite(area.h) || !std::isfinite(radius)) return;
+  // A turned box larger than any screen is made smaller and stretched: its edges stay smooth
+  // (coverage comes from the target's pixels), only huge corners soften.
+  const float shrink = std::min(1.0f, kLargestShape / std::max(area.w, area.h));
+  const int w = std::max(1, static_cast<int>(std::lround(area.w * shrink)));
+  const int h = std::max(1, static_cast<int>(std::lround(area.h * shrink)));
   const std::string key = "box\x1f" + std::to_string(w) + "x" + std::to_string(h) + "r" +
-                          std::to_string(std::lround(radius * 4.0f)) + ColorKey(color);
+                          std::to_string(std::lround(radius * shrink * 4.0f)) + ColorKey(color);
   std::shared_ptr<const Bitmap> box = shapes_.Find(key);
   if (!box) {
-    box = ShapeBitmaps::RoundedBox(w, h, radius, color);
+    box = ShapeBitmaps::RoundedBox(w, h, radius * shrink, color);
     shapes_.Put(key, box);
   }
   canvas_.BlitTransformed(*box, area, degrees, SDL_FPoint{area.w * 0.5f, area.h * 0.5f});
@@ -143,8 +150,10 @@ void SoftwareDrawing::Text(const DrawOp& op) {
   std::shared_ptr<const Bitmap> line = text_.Get(op.text, op.font, op.pixelSize, op.color);
   if (!line) return;
   if (op.degrees == 0.0f) {
-    canvas_.Blit(*line, SDL_Rect{0, 0, line->width, line->height}, static_cast<int>(std::lround(op.area.x)),
-                 static_cast<int>(std::lround(op.area.y)));
+    if (!std::isfinite(op.area.x) || !std::isfinite(op.area.y)) return;
+    canvas_.Blit(*line, SDL_Rect{0, 0, line->width, line->height},
+                 static_cast<int>(std::lround(std::clamp(op.area.x, -1e7f, 1e7f))),
+                 static_cast<int>(std::lround(std::clamp(op.area.y, -1e7f, 1e7f))));
     return;
   }
   canvas_.BlitTransformed(*line,
