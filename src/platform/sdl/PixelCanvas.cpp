@@ -55,10 +55,10 @@ ENGINE_PIXEL_LOOP void BlendColorRow(std::uint32_t* to, std::uint32_t color, int
 }
 
 // The pixels [first, last) of the row at fy (relative to the segment's start) whose centres lie
-// at least half a pixel inside a segment of one radius, between its ends: fully covered. A
-// pixel is left off each side against rounding; the exact per-pixel path covers those.
+// at least half a pixel inside the segment's narrower radius, between its ends: fully covered.
+// A pixel is left off each side against rounding; the exact per-pixel path covers those.
 std::pair<int, int> InnerRun(const Segment& g, float ux, float uy, float length, float fy) {
-  const float inner = g.radiusA - 0.5f;
+  const float inner = std::min(g.radiusA, g.radiusB) - 0.5f;
   if (inner <= 0.0f) return {0, 0};
   float lo = -1e9f;
   float hi = 1e9f;
@@ -221,7 +221,7 @@ void PixelCanvas::DrawSegment(const Segment& g) {
   const float boxX1 = std::max(g.a.x, g.b.x) + reach;
   const std::uint32_t ca = Bitmap::Premultiplied(g.colorA);
   const std::uint32_t cb = Bitmap::Premultiplied(g.colorB);
-  const bool uniform = ca == cb && g.radiusA == g.radiusB;
+  const bool uniform = ca == cb;
   for (int y = y0; y < y1; ++y) {
     const float fy = static_cast<float>(y) + 0.5f - g.a.y;
     // Only the pixels of this row within reach of the segment's line need a look.
@@ -261,7 +261,7 @@ void PixelCanvas::DrawSegment(const Segment& g) {
         row[x] = (color >> 24) == 255 ? color : Over(color, row[x]);
       }
     };
-    // A line of one colour and width is solid well inside its edges: that run is one fill.
+    // A line of one colour is solid well inside its edges: that run is one fill.
     const auto [inner0, inner1] = uniform ? InnerRun(g, ux, uy, length, fy) : std::pair<int, int>{0, 0};
     const int solid0 = std::clamp(inner0, x0, x1);
     const int solid1 = std::clamp(inner1, solid0, x1);

@@ -137,8 +137,8 @@ TEST(SoftwareDrawing, AClippedBoxOverTheWholeTargetHidesOnlyItsClip) {
   EXPECT_EQ(target.PixelAt(150, 100).r, kInk.r);  // the clip's right edge is exclusive
 }
 
-// The solid run inside a uniform segment is filled without the per-pixel path; drawn through
-// that path instead (a width too small to see apart), every pixel comes out the same.
+// The solid run inside a segment of one colour is filled without the per-pixel path; drawn
+// through that path instead (a colour too close to see apart), every pixel comes out the same.
 TEST(PixelCanvas, TheFilledInsideOfASegmentMatchesItsPixelByPixelCoverage) {
   const SDL_FPoint ends[][2] = {{{20, 100}, {380, 100}},  // level
                                 {{200, 10}, {200, 390}},  // upright
@@ -151,10 +151,11 @@ TEST(PixelCanvas, TheFilledInsideOfASegmentMatchesItsPixelByPixelCoverage) {
     Segment segment;
     segment.a = end[0];
     segment.b = end[1];
-    segment.radiusA = segment.radiusB = 17.3f;
+    segment.radiusA = 17.3f;
+    segment.radiusB = 9.6f;  // tapering, as lines from a start width to an end width do
     segment.colorA = segment.colorB = SDL_Color{240, 140, 60, 200};
     PixelCanvas(fast.Surface()).DrawSegment(segment);
-    segment.radiusB += 1e-5f;
+    segment.colorB.r += 1;  // a colour change too small to see takes the per-pixel path
     PixelCanvas(exact.Surface()).DrawSegment(segment);
     EXPECT_EQ(ShareDifferent(fast, exact, 1), 0.0) << end[0].x << "," << end[0].y;
   }
