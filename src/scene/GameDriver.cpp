@@ -7,6 +7,7 @@
 #include "game/flow/MainGameManager.h"
 #include "platform/store/KeyValueStore.h"
 #include "game/play/WordCirlceController.h"
+#include "scene/SoundDriver.h"
 
 namespace scene {
 namespace {
@@ -69,6 +70,7 @@ void GameDriver::Register(engine::headless::Driver& driver, engine::Ref<MainGame
   });
   state.Add("debugLine", [game] { return game && game->DebugLine ? Json(game->DebugLine->GetText()) : Json(nullptr); });
 
+  SoundDriver::Register(driver);
   driver.Commands().Add("stored", [](const engine::headless::DriverCommand& command) {
     command.ExpectArgs(1, 1, "stored KEY");
     Json answer;
