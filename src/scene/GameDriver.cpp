@@ -1,4 +1,5 @@
 #include "scene/GameDriver.h"
+#include "scene/FlowDriver.h"
 
 #include <utility>
 
@@ -70,7 +71,9 @@ void GameDriver::Register(engine::headless::Driver& driver, engine::Ref<MainGame
   });
   state.Add("debugLine", [game] { return game && game->DebugLine ? Json(game->DebugLine->GetText()) : Json(nullptr); });
 
+  FlowDriver::Register(driver, game);
   SoundDriver::Register(driver);
+
   driver.Commands().Add("stored", [](const engine::headless::DriverCommand& command) {
     command.ExpectArgs(1, 1, "stored KEY");
     Json answer;
