@@ -27,6 +27,7 @@ engine::run::RunSettings RunSettingsOf(const app::AppOptions& options) {
   settings.drive = options.drive;
   settings.windowWidth = options.windowWidth;
   settings.windowHeight = options.windowHeight;
+  settings.renderer = options.renderer;
   settings.quitAfterFrames = options.quitAfterFrames;
   settings.screenshot = options.screenshot;
   const scene::GameOptions game{options.language, options.chapters};
