@@ -11,6 +11,7 @@
 #include "platform/base/JsonError.h"
 #include "platform/base/JsonReader.h"
 #include "platform/base/JsonRecord.h"
+#include "platform/base/JsonStreamReader.h"
 #include "platform/base/JsonTextWriter.h"
 #include "platform/base/JsonValue.h"
 #include "platform/base/JsonWriter.h"
@@ -62,9 +63,17 @@ Result<T> FromJsonValue(const Json& json) {
   }
 }
 
-// Reads a value from JSON text.
+// Reads a value from JSON text. The text is read straight into the value; only when that
+// stops short (bad text, a value of the wrong shape) is it parsed into a tree and read again,
+// so that the error names its line and column or its path as it always has.
 template <class T>
 Result<T> FromJson(std::string_view text) {
+  try {
+    T value{};
+    if (detail::JsonStreamReader(text).ReadDocument(value)) return value;
+  } catch (const std::exception&) {
+    // Out of memory, say: the tree reader meets it again and reports it.
+  }
   Result<Json> parsed = ParseJson(text);
   if (!parsed.ok()) return parsed.error();
   return FromJsonValue<T>(parsed.value());
