@@ -5,6 +5,7 @@
 // exception and never a crash.
 
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -77,6 +78,20 @@ Result<T> FromJson(std::string_view text) {
   Result<Json> parsed = ParseJson(text);
   if (!parsed.ok()) return parsed.error();
   return FromJsonValue<T>(parsed.value());
+}
+
+// Reads a value from JSON text that arrives in pieces (a file, say), holding only a window of
+// it. Nothing when the text is not read as it stands: the caller then reads the whole text
+// with FromJson, which gives the same value or names the fault.
+template <class T>
+std::optional<T> TryFromJsonPieces(detail::JsonCursor::Refill refill) {
+  try {
+    T value{};
+    if (detail::JsonStreamReader(std::move(refill)).ReadDocument(value)) return value;
+  } catch (const std::exception&) {
+    // Out of memory, say: FromJson meets it again and reports it.
+  }
+  return std::nullopt;
 }
 
 }  // namespace engine

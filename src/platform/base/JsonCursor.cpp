@@ -1,6 +1,8 @@
 #include "platform/base/JsonCursor.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <cmath>
 #include <vector>
 
@@ -31,8 +33,49 @@ void AppendUtf8(std::string& out, std::uint32_t code) {
 
 }  // namespace
 
+// Holds the window's bytes from an offset on while a token that began there is read.
+class JsonCursor::KeepFrom {
+ public:
+  KeepFrom(JsonCursor& cursor, std::size_t offset) : cursor_(cursor), saved_(cursor.keepFrom_) {
+    cursor_.keepFrom_ = std::min(cursor_.keepFrom_, offset);
+  }
+  ~KeepFrom() { cursor_.keepFrom_ = saved_; }
+  KeepFrom(const KeepFrom&) = delete;
+  KeepFrom& operator=(const KeepFrom&) = delete;
+
+ private:
+  JsonCursor& cursor_;
+  std::size_t saved_;
+};
+
+namespace {
+constexpr std::size_t kWindowBytes = 1 << 18;
+}  // namespace
+
+JsonCursor::JsonCursor(Refill refill) : refill_(std::move(refill)) { window_.resize(kWindowBytes); }
+
+bool JsonCursor::Fetch(std::size_t count) {
+  while (text_.size() - pos_ < count) {
+    if (!refill_ || drained_) return false;
+    // Drop what no token needs any more, then fill the rest of the window.
+    const std::size_t keep = keepFrom_ == kNoMark ? pos_ : std::min(pos_, keepFrom_ - base_);
+    std::size_t filled = text_.size() - keep;
+    if (keep > 0) {
+      std::memmove(window_.data(), window_.data() + keep, filled);
+      base_ += keep;
+      pos_ -= keep;
+    }
+    if (filled == window_.size()) window_.resize(window_.size() * 2);  // one token larger than the window
+    const std::size_t got = refill_(window_.data() + filled, window_.size() - filled);
+    if (got == 0) drained_ = true;
+    filled += got;
+    text_ = std::string_view(window_.data(), filled);
+  }
+  return true;
+}
+
 void JsonCursor::SkipWhitespace() {
-  while (pos_ < text_.size()) {
+  while (Have(1)) {
     const char c = text_[pos_];
     if (c != ' ' && c != '\n' && c != '\r' && c != '\t') return;
     ++pos_;
@@ -41,14 +84,14 @@ void JsonCursor::SkipWhitespace() {
 
 bool JsonCursor::Expect(char c) {
   SkipWhitespace();
-  if (failed_ || pos_ >= text_.size() || text_[pos_] != c) return Fail();
+  if (failed_ || !Have(1) || text_[pos_] != c) return Fail();
   ++pos_;
   return true;
 }
 
 JsonCursor::Kind JsonCursor::Peek() {
   SkipWhitespace();
-  if (failed_ || pos_ >= text_.size()) return Kind::Bad;
+  if (failed_ || !Have(1)) return Kind::Bad;
   switch (text_[pos_]) {
     case 'n': return Kind::Null;
     case 't':
@@ -62,7 +105,7 @@ JsonCursor::Kind JsonCursor::Peek() {
 }
 
 bool JsonCursor::ReadLiteral(std::string_view literal) {
-  if (text_.substr(pos_, literal.size()) != literal) return Fail();
+  if (!Have(literal.size()) || text_.substr(pos_, literal.size()) != literal) return Fail();
   pos_ += literal.size();
   return true;
 }
@@ -80,18 +123,19 @@ bool JsonCursor::ReadBoolean(bool& out) {
 
 bool JsonCursor::ReadNumber(Number& out) {
   if (Peek() != Kind::Number) return Fail();
-  const std::size_t start = pos_;
+  const std::size_t start = Offset();
+  KeepFrom keep(*this, start);
   const bool negative = text_[pos_] == '-';
   if (negative) ++pos_;
   // Whole part: "0" alone or a digit run without a leading zero; the value is gathered as it
   // goes, with overflow noted, as the full parser's strtoull/strtoll would find it.
-  if (pos_ >= text_.size() || !IsDigit(text_[pos_])) return Fail();
+  if (!Have(1) || !IsDigit(text_[pos_])) return Fail();
   std::uint64_t magnitude = 0;
   bool overflow = false;
   if (text_[pos_] == '0') {
     ++pos_;
   } else {
-    while (pos_ < text_.size() && IsDigit(text_[pos_])) {
+    while (Have(1) && IsDigit(text_[pos_])) {
       const auto digit = static_cast<std::uint64_t>(text_[pos_] - '0');
       if (magnitude > (UINT64_MAX - digit) / 10) overflow = true;
       magnitude = magnitude * 10 + digit;
@@ -99,20 +143,19 @@ bool JsonCursor::ReadNumber(Number& out) {
     }
   }
   bool whole = true;
-  if (pos_ < text_.size() && text_[pos_] == '.') {
+  if (Have(1) && text_[pos_] == '.') {
     whole = false;
     ++pos_;
-    if (pos_ >= text_.size() || !IsDigit(text_[pos_])) return Fail();
-    while (pos_ < text_.size() && IsDigit(text_[pos_])) ++pos_;
+    if (!Have(1) || !IsDigit(text_[pos_])) return Fail();
+    while (Have(1) && IsDigit(text_[pos_])) ++pos_;
   }
-  if (pos_ < text_.size() && (text_[pos_] == 'e' || text_[pos_] == 'E')) {
+  if (Have(1) && (text_[pos_] == 'e' || text_[pos_] == 'E')) {
     whole = false;
     ++pos_;
-    if (pos_ < text_.size() && (text_[pos_] == '+' || text_[pos_] == '-')) ++pos_;
-    if (pos_ >= text_.size() || !IsDigit(text_[pos_])) return Fail();
-    while (pos_ < text_.size() && IsDigit(text_[pos_])) ++pos_;
+    if (Have(1) && (text_[pos_] == '+' || text_[pos_] == '-')) ++pos_;
+    if (!Have(1) || !IsDigit(text_[pos_])) return Fail();
+    while (Have(1) && IsDigit(text_[pos_])) ++pos_;
   }
-  out.literal = text_.substr(start, pos_ - start);
   if (whole && !overflow) {
     if (!negative) {
       out.type = Number::Type::Unsigned;
@@ -129,14 +172,16 @@ bool JsonCursor::ReadNumber(Number& out) {
   // A fraction, an exponent or a whole number too large for 64 bits: a double. Out of its
   // range (or too small to keep) is left to the full parser, which decides what that means.
   out.type = Number::Type::Float;
-  const char* first = out.literal.data();
-  const char* last = first + out.literal.size();
+  const std::string_view literal = Since(start);
+  const char* first = literal.data();
+  const char* last = first + literal.size();
   const auto parsed = std::from_chars(first, last, out.floatValue);
   if (parsed.ec != std::errc() || parsed.ptr != last || !std::isfinite(out.floatValue)) return Fail();
   return true;
 }
 
-std::size_t JsonCursor::Utf8SequenceLength() const {
+std::size_t JsonCursor::Utf8SequenceLength() {
+  Have(4);  // fewer at the very end of the text: the missing bytes read as 0 and fail
   const auto byte = [&](std::size_t k) -> unsigned char {
     return pos_ + k < text_.size() ? static_cast<unsigned char>(text_[pos_ + k]) : 0;
   };
@@ -153,7 +198,7 @@ std::size_t JsonCursor::Utf8SequenceLength() const {
 }
 
 bool JsonCursor::ReadHex4(std::uint32_t& out) {
-  if (pos_ + 4 > text_.size()) return Fail();
+  if (!Have(4)) return Fail();
   out = 0;
   for (int k = 0; k < 4; ++k) {
     const char c = text_[pos_++];
@@ -174,7 +219,7 @@ bool JsonCursor::ReadHex4(std::uint32_t& out) {
 
 bool JsonCursor::ReadEscape(std::string& out) {
   // pos_ is just past the backslash.
-  if (pos_ >= text_.size()) return Fail();
+  if (!Have(1)) return Fail();
   const char c = text_[pos_++];
   switch (c) {
     case '"': out.push_back('"'); return true;
@@ -193,7 +238,7 @@ bool JsonCursor::ReadEscape(std::string& out) {
   if (code >= 0xDC00 && code <= 0xDFFF) return Fail();  // a low surrogate with no high one
   if (code >= 0xD800 && code <= 0xDBFF) {
     std::uint32_t low = 0;
-    if (text_.substr(pos_, 2) != "\\u") return Fail();
+    if (!Have(2) || text_.substr(pos_, 2) != "\\u") return Fail();
     pos_ += 2;
     if (!ReadHex4(low)) return false;
     if (low < 0xDC00 || low > 0xDFFF) return Fail();
@@ -205,15 +250,17 @@ bool JsonCursor::ReadEscape(std::string& out) {
 
 bool JsonCursor::ReadStringToken(std::string_view& out, std::string& scratch) {
   if (Peek() != Kind::String) return Fail();
-  const std::size_t start = ++pos_;
+  ++pos_;
+  const std::size_t start = Offset();
+  KeepFrom keep(*this, start);
   bool escaped = false;
   while (true) {
-    if (pos_ >= text_.size()) return Fail();
+    if (!Have(1)) return Fail();
     const auto c = static_cast<unsigned char>(text_[pos_]);
     if (c == '"') break;
     if (c == '\\') {
       if (!escaped) {
-        scratch.assign(text_.data() + start, pos_ - start);
+        scratch.assign(Since(start));
         escaped = true;
       }
       ++pos_;
@@ -229,15 +276,16 @@ bool JsonCursor::ReadStringToken(std::string_view& out, std::string& scratch) {
     if (escaped) scratch.append(text_.data() + pos_, length);
     pos_ += length;
   }
-  out = escaped ? std::string_view(scratch) : text_.substr(start, pos_ - start);
+  out = escaped ? std::string_view(scratch) : Since(start);
   ++pos_;  // the closing quote
   return true;
 }
 
 bool JsonCursor::ReadString(std::string& out) {
+  // Escaped text is gathered in a scratch string and copied once, so out holds no slack.
   std::string_view view;
-  if (!ReadStringToken(view, out)) return false;
-  if (view.data() != out.data()) out.assign(view);  // no escapes: still a view into the text
+  if (!ReadStringToken(view, valueScratch_)) return false;
+  out.assign(view);
   return true;
 }
 
@@ -245,7 +293,7 @@ bool JsonCursor::EnterArray() { return Expect('['); }
 
 bool JsonCursor::NextItem(bool& first) {
   SkipWhitespace();
-  if (failed_ || pos_ >= text_.size()) return Fail();
+  if (failed_ || !Have(1)) return Fail();
   if (text_[pos_] == ']') {
     ++pos_;
     return false;
@@ -262,7 +310,7 @@ bool JsonCursor::EnterObject() { return Expect('{'); }
 
 bool JsonCursor::NextMember(bool& first, std::string_view& key) {
   SkipWhitespace();
-  if (failed_ || pos_ >= text_.size()) return Fail();
+  if (failed_ || !Have(1)) return Fail();
   if (text_[pos_] == '}') {
     ++pos_;
     return false;
@@ -272,7 +320,11 @@ bool JsonCursor::NextMember(bool& first, std::string_view& key) {
     ++pos_;
   }
   first = false;
-  if (!ReadStringToken(key, keyScratch_)) return false;
+  std::string_view token;
+  if (!ReadStringToken(token, keyScratch_)) return false;
+  // The window may move on the way to the value: the key is kept apart.
+  if (token.data() != keyScratch_.data()) keyScratch_.assign(token);
+  key = keyScratch_;
   return Expect(':');
 }
 
@@ -321,15 +373,16 @@ bool JsonCursor::SkipValue() {
 
 bool JsonCursor::TakeValueText(std::string_view& out) {
   SkipWhitespace();
-  const std::size_t start = pos_;
+  const std::size_t start = Offset();
+  KeepFrom keep(*this, start);
   if (!SkipValue()) return false;
-  out = text_.substr(start, pos_ - start);
+  out = Since(start);
   return true;
 }
 
 bool JsonCursor::AtEnd() {
   SkipWhitespace();
-  return !failed_ && pos_ == text_.size();
+  return !failed_ && !Have(1);
 }
 
 }  // namespace engine::detail

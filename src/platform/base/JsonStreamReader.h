@@ -24,6 +24,8 @@ namespace engine::detail {
 class JsonStreamReader {
  public:
   explicit JsonStreamReader(std::string_view text) : cursor_(text) {}
+  // Over a text that arrives in pieces (see JsonCursor::Refill).
+  explicit JsonStreamReader(JsonCursor::Refill refill) : cursor_(std::move(refill)) {}
 
   // Reads the whole text as one value into out; false when the reader gave up (out is then
   // partly written and should be dropped).

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -51,9 +52,30 @@ engine::Result<Record> ThroughTree(const std::string& text) {
   return engine::FromJsonValue<Record>(parsed.value());
 }
 
+// The same text handed over `piece` bytes at a time, as a file is read.
+std::optional<Record> InPieces(const std::string& text, std::size_t piece) {
+  std::size_t at = 0;
+  return engine::TryFromJsonPieces<Record>([&](char* into, std::size_t room) {
+    const std::size_t count = std::min({piece, room, text.size() - at});
+    text.copy(into, count, at);
+    at += count;
+    return count;
+  });
+}
+
+// Whether the whole-text read takes the text, checking on the way that a read in pieces of any
+// size agrees with it.
 bool Streams(const std::string& text) {
   Record record{};
-  return engine::detail::JsonStreamReader(text).ReadDocument(record);
+  const bool whole = engine::detail::JsonStreamReader(text).ReadDocument(record);
+  for (std::size_t piece : {1u, 3u, 4096u}) {
+    const std::optional<Record> pieces = InPieces(text, piece);
+    EXPECT_EQ(pieces.has_value(), whole) << piece << ": " << text.substr(0, 200);
+    if (pieces && whole) {
+      EXPECT_EQ(engine::ToJsonText(*pieces), engine::ToJsonText(record)) << piece << ": " << text.substr(0, 200);
+    }
+  }
+  return whole;
 }
 
 void ExpectSameAsTree(const std::string& text) {
@@ -81,6 +103,9 @@ TEST(JsonStreamReader, ReadsWhatTheTreeReadsWithoutBuildingOne) {
       R"({"extra":{"kept":[1,"two",{"three":3.0}]},"preset":[]})",
       R"({"inner":{"tips":[5.0,-3]},"preset":[7]})",
       R"({"counts":{"a":1,"a":2}})",  // a repeated map key: the last wins in both
+      // Tokens far larger than the window a file is read through.
+      "{\"items\":[{\"name\":\"" + std::string(700000, 'x') + "\\\"" + std::string(300000, 'y') + "\"}],\"extra\":[" +
+          std::string(400000, ' ') + "1]}",
   };
   for (const std::string& text : texts) {
     EXPECT_TRUE(Streams(text)) << text;
