@@ -5,7 +5,7 @@
 namespace app {
 
 std::unique_ptr<engine::KeyValueStore> StoreSetup::Open(const AppOptions& options, std::string& error) {
-  const std::filesystem::path path = options.store.empty() ? engine::DefaultStorePath() : std::filesystem::path(options.store);
+  const std::filesystem::path path = options.store.empty() ? engine::DefaultStorePath("glossring") : std::filesystem::path(options.store);
   auto opened = engine::KeyValueStore::Open(path);
   if (!opened.ok()) {
     error = opened.error().ToString();

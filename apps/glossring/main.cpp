@@ -1,18 +1,41 @@
 // glossring: the game. Parses the command line, seeds random, opens the player's store and runs
-// the scene in a window or headless (optionally driven by commands on standard input).
+// the game's scene in a window or headless (optionally driven by commands on standard input).
 
 #include "AppOptions.h"
-#include "HeadlessRun.h"
+#include "AssetPaths.h"
 #include "StoreSetup.h"
 
 #include "platform/base/Random.h"
-
-#ifdef GLOSSRING_HAS_SDL
-#include "WindowRun.h"
+#include "platform/run/HeadlessRun.h"
+#include "scene/GameScene.h"
+#ifdef ENGINE_HAS_SDL
+#include "platform/run/WindowRun.h"
 #endif
 
 #include <chrono>
 #include <iostream>
+
+namespace {
+
+engine::run::RunSettings RunSettingsOf(const app::AppOptions& options) {
+  engine::run::RunSettings settings;
+  settings.programName = "glossring";
+  settings.windowTitle = "Glossring";
+  settings.spriteFolder = app::AssetPaths::SpriteFolder();
+  settings.drive = options.drive;
+  settings.windowWidth = options.windowWidth;
+  settings.windowHeight = options.windowHeight;
+  settings.quitAfterFrames = options.quitAfterFrames;
+  settings.screenshot = options.screenshot;
+  const scene::GameOptions game{options.language, options.chapters};
+  settings.buildScene = [game](engine::World& world) -> std::function<void(engine::headless::Driver&)> {
+    scene::GameScene built = scene::GameScene::Build(world, game);
+    return [built](engine::headless::Driver& driver) { built.ExtendDriver(driver); };
+  };
+  return settings;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   int exitCode = 0;
@@ -29,9 +52,10 @@ int main(int argc, char** argv) {
     return 3;
   }
 
-  if (options->headless) return app::HeadlessRun::Run(*options);
-#ifdef GLOSSRING_HAS_SDL
-  return app::WindowRun::Run(*options);
+  const engine::run::RunSettings settings = RunSettingsOf(*options);
+  if (options->headless) return engine::run::HeadlessRun::Run(settings);
+#ifdef ENGINE_HAS_SDL
+  return engine::run::WindowRun::Run(settings);
 #else
   std::cerr << "glossring: built without the SDL window; run it headless: glossring --headless --drive\n";
   return 1;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "SyntheticChapters.h"
-#include "game/MainGameManager.h"
+#include "game/flow/MainGameManager.h"
 #include "platform/base/Json.h"
 #include "platform/core/World.h"
 #include "platform/store/KeyValueStore.h"

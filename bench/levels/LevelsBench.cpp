@@ -16,8 +16,8 @@
 #include "platform/base/Random.h"
 #include "platform/base/Text.h"
 #include "support/FileText.h"
-#include "tools/levels/ChapterBuilder.h"
-#include "tools/levels/LevelGenerator.h"
+#include "data/ChapterBuilder.h"
+#include "data/LevelGenerator.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ const data::WordBaseManagerDataBase& Database() {
   return database;
 }
 
-void RunGeneration(tools::LevelGenerator& generator) {
+void RunGeneration(data::LevelGenerator& generator) {
   generator.StartRun(Database().words);
   while (generator.HasNextSeed()) generator.TakeSeed();
 }
@@ -60,7 +60,7 @@ void BM_GenerateLevels(benchmark::State& state) {
   engine::LogCapture quiet;  // definition parts naming their word are logged
   std::size_t levels = 0;
   for (auto _ : state) {
-    tools::LevelGenerator generator;
+    data::LevelGenerator generator;
     RunGeneration(generator);
     levels = generator.PoolFile().FirstLevels.size() + generator.PoolFile().SecondLevels.size() +
              generator.PoolFile().ThirdLevels.size() + generator.PoolFile().FourthLevels.size();
@@ -73,12 +73,12 @@ BENCHMARK(BM_GenerateLevels)->Unit(benchmark::kMillisecond);
 
 void BM_BuildChapters(benchmark::State& state) {
   engine::LogCapture quiet;
-  tools::LevelGenerator generator;
+  data::LevelGenerator generator;
   RunGeneration(generator);
   const std::string poolText = engine::ToJsonText(generator.PoolFile(), 2);
   for (auto _ : state) {
     auto pools = engine::FromJson<data::LevelsDataBase>(poolText);
-    const std::string text = engine::ToJsonText(tools::ChapterBuilder::Build(pools.value()), 2);
+    const std::string text = engine::ToJsonText(data::ChapterBuilder::Build(pools.value()), 2);
     benchmark::DoNotOptimize(text.data());
   }
   state.counters["pool_bytes"] = static_cast<double>(poolText.size());

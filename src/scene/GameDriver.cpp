@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "audio/SoundManager.h"
-#include "data/LevelManager.h"
-#include "game/MainGameManager.h"
+#include "game/audio/SoundManager.h"
+#include "game/flow/LevelManager.h"
+#include "game/flow/MainGameManager.h"
 #include "platform/store/KeyValueStore.h"
-#include "play/WordCirlceController.h"
+#include "game/play/WordCirlceController.h"
 
 namespace scene {
 namespace {

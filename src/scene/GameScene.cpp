@@ -1,5 +1,7 @@
 #include "scene/GameScene.h"
 
+#include "platform/core/DesignCanvas.h"
+
 #include "platform/base/Log.h"
 #include "scene/ContentFiles.h"
 #include "scene/GameDriver.h"
@@ -7,8 +9,8 @@
 #include "scene/PlayScreen.h"
 #include "scene/PopupScreens.h"
 #include "scene/SceneWidgets.h"
-#include "ui/PrefabManager.h"
-#include "ui/TutorialManager.h"
+#include "game/ui/PrefabManager.h"
+#include "game/ui/TutorialManager.h"
 
 namespace scene {
 namespace {
@@ -60,7 +62,7 @@ void BuildBackdrop(const SceneParts& parts) {
       SceneWidgets::Panel(parts.canvas, "Background", {}, {1240.0f, 2200.0f}, {0.86f, 0.91f, 0.98f, 1.0f});
   parts.game->MainBackGround = engine::Ref<engine::SceneObject>(background->Object());
   parts.game->MainBackGroundFade =
-      SceneWidgets::Panel(parts.canvas, "BackgroundFade", {}, {1080.0f, 1920.0f}, {1.0f, 1.0f, 1.0f, 0.0f});
+      SceneWidgets::Panel(parts.canvas, "BackgroundFade", {}, kCanvas, {1.0f, 1.0f, 1.0f, 0.0f});
   parts.game->MainBackGroundFade->SetRaycastTarget(false);
 }
 
@@ -75,9 +77,10 @@ void BuildReadouts(const SceneParts& parts) {
 }  // namespace
 
 GameScene GameScene::Build(engine::World& world, const GameOptions& options) {
+  engine::DesignCanvas::Set(kCanvas.x, kCanvas.y);
   SceneParts parts = BuildServices(world, options);
   parts.canvas = world.CreateObject("Canvas");
-  parts.canvas->SetSize({1080.0f, 1920.0f});
+  parts.canvas->SetSize(kCanvas);
   BuildBackdrop(parts);
   MenuScreens::Build(parts);
   PlayScreen::Build(parts);

@@ -5,13 +5,13 @@
 #include "platform/widgets/GridLayout.h"
 #include "platform/widgets/VerticalLayout.h"
 #include "scene/SceneWidgets.h"
-#include "ui/LevelButtonController.h"
-#include "ui/LocationButtonController.h"
+#include "game/ui/LevelButtonController.h"
+#include "game/ui/LocationButtonController.h"
 
 namespace scene {
 
 void MenuScreens::Build(const SceneParts& parts) {
-  engine::Ref<engine::SceneObject> menus = SceneWidgets::Box(parts.canvas, "Menus", {}, {1080.0f, 1920.0f});
+  engine::Ref<engine::SceneObject> menus = SceneWidgets::Box(parts.canvas, "Menus", {}, kCanvas);
   parts.game->MainMenuGraphicRaycaster = menus->AddComponent<engine::InputRaycaster>();
   BuildMainMenu(parts, menus);
   BuildLocationsMenu(parts, menus);
@@ -20,7 +20,7 @@ void MenuScreens::Build(const SceneParts& parts) {
 }
 
 void MenuScreens::BuildMainMenu(const SceneParts& parts, const engine::Ref<engine::SceneObject>& menus) {
-  engine::Ref<engine::SceneObject> screen = SceneWidgets::Box(menus, "MainMenu", {}, {1080.0f, 1920.0f});
+  engine::Ref<engine::SceneObject> screen = SceneWidgets::Box(menus, "MainMenu", {}, kCanvas);
   SceneWidgets::Label(screen, "Title", {0.0f, 520.0f, 0.0f}, {900.0f, 200.0f}, 120.0f, "Glossring");
   auto play = SceneWidgets::LabelledButton(screen, "PlayButton", {0.0f, 60.0f, 0.0f}, {620.0f, 160.0f});
   auto settings = SceneWidgets::LabelledButton(screen, "SettingsButton", {0.0f, -160.0f, 0.0f}, {620.0f, 160.0f});
@@ -34,7 +34,7 @@ void MenuScreens::BuildMainMenu(const SceneParts& parts, const engine::Ref<engin
 }
 
 void MenuScreens::BuildLocationsMenu(const SceneParts& parts, const engine::Ref<engine::SceneObject>& menus) {
-  engine::Ref<engine::SceneObject> screen = SceneWidgets::Box(menus, "LocationsMenu", {}, {1080.0f, 1920.0f});
+  engine::Ref<engine::SceneObject> screen = SceneWidgets::Box(menus, "LocationsMenu", {}, kCanvas);
   parts.language->ChaptersHeaderLabel =
       SceneWidgets::Label(screen, "Header", {0.0f, 820.0f, 0.0f}, {900.0f, 140.0f}, 90.0f);
   engine::Ref<engine::SceneObject> content =
@@ -48,7 +48,7 @@ void MenuScreens::BuildLocationsMenu(const SceneParts& parts, const engine::Ref<
 }
 
 void MenuScreens::BuildLocationMenu(const SceneParts& parts, const engine::Ref<engine::SceneObject>& menus) {
-  engine::Ref<engine::SceneObject> screen = SceneWidgets::Box(menus, "LocationMenu", {}, {1080.0f, 1920.0f});
+  engine::Ref<engine::SceneObject> screen = SceneWidgets::Box(menus, "LocationMenu", {}, kCanvas);
   parts.game->LocationNameLable = SceneWidgets::Label(screen, "Title", {0.0f, 820.0f, 0.0f}, {900.0f, 140.0f}, 90.0f);
   engine::Ref<engine::SceneObject> buttons =
       SceneWidgets::Box(screen, "Buttons", {0.0f, 100.0f, 0.0f}, {900.0f, 1200.0f});

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/core/InputRaycaster.h"
-#include "play/WordCirlceController.h"
+#include "game/play/WordCirlceController.h"
 #include "scene/SceneWidgets.h"
 
 namespace scene {
@@ -15,7 +15,7 @@ constexpr float kCardPitch = 920.0f;
 }  // namespace
 
 void PlayScreen::Build(const SceneParts& parts) {
-  engine::Ref<engine::SceneObject> screen = SceneWidgets::Box(parts.canvas, "Play", {}, {1080.0f, 1920.0f});
+  engine::Ref<engine::SceneObject> screen = SceneWidgets::Box(parts.canvas, "Play", {}, kCanvas);
   auto circle = screen->AddComponent<WordCirlceController>();
   parts.game->MainGraphicRaycaster = screen->AddComponent<engine::InputRaycaster>();
 

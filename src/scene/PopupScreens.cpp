@@ -4,8 +4,8 @@
 
 #include "platform/core/InputRaycaster.h"
 #include "scene/SceneWidgets.h"
-#include "ui/LevelCompletePopupController.h"
-#include "ui/LocationCompleteController.h"
+#include "game/ui/LevelCompletePopupController.h"
+#include "game/ui/LocationCompleteController.h"
 
 namespace scene {
 namespace {
@@ -21,9 +21,9 @@ engine::Ref<engine::SceneObject> Card(const engine::Ref<engine::SceneObject>& po
 
 engine::Ref<engine::SceneObject> PopupScreens::Popup(const engine::Ref<engine::SceneObject>& popups, std::string name,
                                                      float cardHeight) {
-  engine::Ref<engine::SceneObject> popup = SceneWidgets::Box(popups, std::move(name), {}, {1080.0f, 1920.0f});
+  engine::Ref<engine::SceneObject> popup = SceneWidgets::Box(popups, std::move(name), {}, kCanvas);
   // The shade catches presses so the screens below cannot be reached through the popup.
-  SceneWidgets::Panel(popup, "Shade", {}, {1080.0f, 1920.0f}, look::kShade);
+  SceneWidgets::Panel(popup, "Shade", {}, kCanvas, look::kShade);
   SceneWidgets::Panel(popup, "Card", {}, {920.0f, cardHeight}, look::kPanel, 60.0f);
   popup->SetLocalScale({kClosedScale, kClosedScale, kClosedScale});
   popup->SetActive(false);
@@ -31,7 +31,7 @@ engine::Ref<engine::SceneObject> PopupScreens::Popup(const engine::Ref<engine::S
 }
 
 void PopupScreens::Build(const SceneParts& parts) {
-  engine::Ref<engine::SceneObject> popups = SceneWidgets::Box(parts.canvas, "Popups", {}, {1080.0f, 1920.0f});
+  engine::Ref<engine::SceneObject> popups = SceneWidgets::Box(parts.canvas, "Popups", {}, kCanvas);
   popups->AddComponent<engine::InputRaycaster>();
   BuildQuestionnaire(parts, popups);
   BuildSettings(parts, popups);

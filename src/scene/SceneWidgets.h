@@ -1,7 +1,7 @@
 #pragma once
 // Small makers of the scene's recurring pieces (panels, labels, buttons, sliders, toggles), so
 // the screen builders read as a list of what is where. Positions and sizes are local units of
-// the 1080x1920 design canvas.
+// the design canvas.
 
 #include <string>
 

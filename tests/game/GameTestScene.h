@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "audio/SoundManager.h"
-#include "data/LevelManager.h"
-#include "game/InstanceSlot.h"
-#include "game/MainGameManager.h"
+#include "game/audio/SoundManager.h"
+#include "game/flow/LevelManager.h"
+#include "game/flow/InstanceSlot.h"
+#include "game/flow/MainGameManager.h"
 #include "platform/base/Log.h"
 #include "platform/core/World.h"
 #include "platform/store/KeyValueStore.h"
-#include "play/WordCirlceController.h"
-#include "ui/LanguageManager.h"
+#include "game/play/WordCirlceController.h"
+#include "game/ui/LanguageManager.h"
 
 class GameTestScene {
  public:

@@ -1,12 +1,12 @@
 // The three ways a component takes its instance slot, and what a destroyed instance leaves.
 #include <gtest/gtest.h>
 
-#include "data/LevelManager.h"
-#include "game/InstanceSlot.h"
+#include "game/flow/LevelManager.h"
+#include "game/flow/InstanceSlot.h"
 #include "platform/base/Log.h"
 #include "platform/core/World.h"
-#include "ui/PrefabManager.h"
-#include "ui/TutorialManager.h"
+#include "game/ui/PrefabManager.h"
+#include "game/ui/TutorialManager.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/World.h"
-#include "ui/LanguageManager.h"
+#include "game/ui/LanguageManager.h"
 
 namespace {
 

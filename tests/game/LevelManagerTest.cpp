@@ -1,10 +1,10 @@
 // Loading the chapter file of the build language before the first frame.
 #include <gtest/gtest.h>
 
-#include "data/LevelManager.h"
+#include "game/flow/LevelManager.h"
 #include "platform/base/Log.h"
 #include "platform/core/World.h"
-#include "ui/LanguageManager.h"
+#include "game/ui/LanguageManager.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Reaches the game controller's private steps from its tests.
 
-#include "game/MainGameManager.h"
+#include "game/flow/MainGameManager.h"
 
 struct MainGameManagerProbe {
   static void FetchProgress(MainGameManager& game) { game.FetchProgress(); }

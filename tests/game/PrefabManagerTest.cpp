@@ -3,7 +3,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/core/World.h"
-#include "ui/PrefabManager.h"
+#include "game/ui/PrefabManager.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "GameTestScene.h"
 #include "MainGameManagerProbe.h"
-#include "game/FrameRateReadout.h"
+#include "game/flow/FrameRateReadout.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The sound manager's three sliders, the live settings of the game.
 #include <gtest/gtest.h>
 
-#include "audio/SoundManager.h"
+#include "game/audio/SoundManager.h"
 #include "platform/core/World.h"
 
 namespace {

@@ -2,16 +2,16 @@
 // the build on its labels, the chapter file chosen, and what the driver reports of it.
 #include <gtest/gtest.h>
 
-#include "audio/SoundManager.h"
-#include "data/LevelManager.h"
-#include "game/MainGameManager.h"
+#include "game/audio/SoundManager.h"
+#include "game/flow/LevelManager.h"
+#include "game/flow/MainGameManager.h"
 #include "platform/base/Log.h"
 #include "platform/store/KeyValueStore.h"
-#include "play/WordCirlceController.h"
+#include "game/play/WordCirlceController.h"
 #include "scene/GameScene.h"
-#include "ui/LanguageManager.h"
-#include "ui/LevelCompletePopupController.h"
-#include "ui/LocationCompleteController.h"
+#include "game/ui/LanguageManager.h"
+#include "game/ui/LevelCompletePopupController.h"
+#include "game/ui/LocationCompleteController.h"
 
 namespace {
 

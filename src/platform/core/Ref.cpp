@@ -6,6 +6,8 @@
 
 namespace engine::detail {
 
+thread_local RefCopyWatch* g_refCopyWatch = nullptr;
+
 void FailNullRef() {
   Log::Write("Ref used after its object was destroyed (or never set)");
   std::abort();

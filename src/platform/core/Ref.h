@@ -12,6 +12,17 @@ namespace engine {
 namespace detail {
 [[noreturn]] void FailNullRef();
 
+// Sees every Ref copied while it is installed (the clone audit installs one around each component
+// copy of a clone, so it finds Ref fields nobody listed); target reads a seen Ref's target identity.
+class RefCopyWatch {
+ public:
+  virtual void Saw(const void* ref, const void* (*target)(const void* ref)) = 0;
+
+ protected:
+  ~RefCopyWatch() = default;
+};
+extern thread_local RefCopyWatch* g_refCopyWatch;
+
 // Address of the whole object, so a Ref to a base and one to the derived type compare equal.
 template <class T>
 const void* Identity(const T* target) {
@@ -37,6 +48,13 @@ class Ref {
   template <class U>
     requires std::is_convertible_v<U*, T*>
   Ref(const Ref<U>& other) : target_(other.Weak()) {}
+  Ref(const Ref& other) : target_(other.target_) {
+    if (detail::g_refCopyWatch != nullptr) detail::g_refCopyWatch->Saw(this, &TargetIdentity);
+  }
+  Ref(Ref&&) noexcept = default;
+  Ref& operator=(const Ref&) = default;
+  Ref& operator=(Ref&&) noexcept = default;
+  ~Ref() = default;
 
   // The target, or nullptr when empty or destroyed.
   T* Get() const {
@@ -74,6 +92,12 @@ class Ref {
   bool operator==(const T* other) const { return Get() == other; }
 
  private:
+  // The target's address as stored, without needing T complete (a copy may happen where T is
+  // only declared); components and objects derive singly, so it is the object's own address.
+  static const void* TargetIdentity(const void* ref) {
+    return static_cast<const void*>(static_cast<const Ref*>(ref)->target_.lock().get());
+  }
+
   std::weak_ptr<T> target_;
 };
 

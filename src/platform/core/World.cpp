@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/base/Log.h"
+#include "platform/core/CloneAudit.h"
 #include "platform/core/RefRemap.h"
 #include "platform/core/SimulatedClock.h"
 #include "platform/core/SystemClock.h"
@@ -89,7 +90,10 @@ std::shared_ptr<SceneObject> World::CloneTree(const SceneObject& original, RefRe
   remap.Add(&original, clone.get());
   for (const auto& component : original.components_) {
     if (component->destroyed_) continue;
+    CloneAudit* audit = CloneAudit::Current();
+    if (audit != nullptr) audit->BeginCopy(*component, original);
     auto copy = component->Clone();
+    if (audit != nullptr) audit->EndCopy();
     copy->object_ = clone.get();
     remap.Add(component.get(), copy.get());
     clone->components_.push_back(std::move(copy));
@@ -124,6 +128,7 @@ Ref<SceneObject> World::Instantiate(Ref<SceneObject> original, Ref<SceneObject> 
     }
     for (auto it = node->children_.rbegin(); it != node->children_.rend(); ++it) stack.push_back(it->get());
   }
+  if (CloneAudit* audit = CloneAudit::Current()) audit->Check(remap);
   clone->RefreshLiveness();
   return Ref<SceneObject>(clone);
 }
@@ -150,6 +155,8 @@ Ref<SceneObject> World::FindObject(std::string_view nameOrPath) const {
 }
 
 std::vector<Ref<SceneObject>> World::Roots() const { return {roots_.begin(), roots_.end()}; }
+
+std::vector<Ref<SceneObject>> World::Templates() const { return {templates_.begin(), templates_.end()}; }
 
 // --- lifecycle ---
 

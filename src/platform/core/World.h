@@ -54,6 +54,8 @@ class World {
   Ref<SceneObject> FindObject(std::string_view nameOrPath) const;
   // The scene roots in order (templates excluded).
   std::vector<Ref<SceneObject>> Roots() const;
+  // The root templates in order of creation.
+  std::vector<Ref<SceneObject>> Templates() const;
   int RootCount() const { return static_cast<int>(roots_.size()); }
   SceneObject* RootAt(int index) const { return roots_[static_cast<std::size_t>(index)].get(); }
 

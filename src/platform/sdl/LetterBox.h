@@ -1,5 +1,5 @@
 #pragma once
-// Fits the 1080x1920 portrait design canvas into a window of any size: uniform scale, centred,
+// Fits the design canvas into a window of any size: uniform scale, centred,
 // bars on the sides that do not fit. Converts window pixels to design pixels and back, so the
 // same scene renders at any window size and mouse or touch positions land on what was drawn.
 
@@ -12,8 +12,6 @@ struct DesignPoint {
 
 class LetterBox {
  public:
-  static constexpr float kDesignWidth = 1080.0f;
-  static constexpr float kDesignHeight = 1920.0f;
 
   // A window of width x height pixels; non-positive sizes count as one pixel.
   LetterBox(int windowWidth, int windowHeight);

@@ -1,11 +1,13 @@
 #include "platform/sdl/OffscreenRenderer.h"
 
+#include "platform/core/DesignCanvas.h"
+
 #include "platform/sdl/SceneRenderer.h"
 
 namespace engine::sdl {
 
 OffscreenRenderer::OffscreenRenderer(FontCache& fonts, std::string spriteFolder)
-    : target_(1080, 1920), painter_(target_.Renderer(), fonts, std::move(spriteFolder)) {}
+    : target_(static_cast<int>(DesignCanvas::Width()), static_cast<int>(DesignCanvas::Height())), painter_(target_.Renderer(), fonts, std::move(spriteFolder)) {}
 
 void OffscreenRenderer::Render(World& world) {
   if (!target_.Valid()) return;

@@ -1,5 +1,5 @@
 #pragma once
-// A full-size 1080x1920 RGBA surface with a software renderer on it: frames drawn here need no
+// A full-size RGBA surface with a software renderer on it: frames drawn here need no
 // display, no GPU and no video driver, and can be written out as PNG files for CI screenshots.
 
 #include <SDL2/SDL_render.h>
@@ -12,7 +12,7 @@ namespace engine::sdl {
 class OffscreenTarget {
  public:
   // A surface of width x height pixels; Valid() says whether it could be made.
-  explicit OffscreenTarget(int width = 1080, int height = 1920);
+  OffscreenTarget(int width, int height);
   ~OffscreenTarget();
   OffscreenTarget(const OffscreenTarget&) = delete;
   OffscreenTarget& operator=(const OffscreenTarget&) = delete;

@@ -1,5 +1,7 @@
 #include "platform/sdl/Painter.h"
 
+#include "platform/core/DesignCanvas.h"
+
 #include "platform/sdl/RoundedRectMesh.h"
 #include "platform/sdl/TextWrapper.h"
 
@@ -140,10 +142,26 @@ void Painter::DrawPolyline(const std::vector<SDL_FPoint>& points, PolylineStyle 
   Submit();
 }
 
+void Painter::SetClip(float left, float top, float width, float height) {
+  Submit();
+  const SDL_FPoint topLeft = ToTarget(left, top);
+  const SDL_FPoint bottomRight = ToTarget(left + width, top + height);
+  const int x = static_cast<int>(std::floor(topLeft.x));
+  const int y = static_cast<int>(std::floor(topLeft.y));
+  const SDL_Rect rect{x, y, std::max(0, static_cast<int>(std::ceil(bottomRight.x)) - x),
+                      std::max(0, static_cast<int>(std::ceil(bottomRight.y)) - y)};
+  SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+void Painter::ClearClip() {
+  Submit();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
 void Painter::FillBars(SDL_Color color, int targetWidth, int targetHeight) {
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
   const SDL_FPoint topLeft = ToTarget(0.0f, 0.0f);
-  const SDL_FPoint bottomRight = ToTarget(1080.0f, 1920.0f);
+  const SDL_FPoint bottomRight = ToTarget(DesignCanvas::Width(), DesignCanvas::Height());
   const float w = static_cast<float>(targetWidth);
   const float h = static_cast<float>(targetHeight);
   const SDL_FRect bars[4] = {

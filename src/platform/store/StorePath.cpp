@@ -16,7 +16,7 @@ std::filesystem::path HomeFolder() {
 
 }  // namespace
 
-std::filesystem::path DefaultStorePath() {
+std::filesystem::path DefaultStorePath(const std::string& appFolder) {
   std::filesystem::path dataHome;
   // XDG says a relative XDG_DATA_HOME is invalid and must be ignored.
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && std::filesystem::path(xdg).is_absolute()) {
@@ -24,7 +24,7 @@ std::filesystem::path DefaultStorePath() {
   } else {
     dataHome = HomeFolder() / ".local" / "share";
   }
-  return dataHome / "glossring" / "store.sqlite";
+  return dataHome / appFolder / "store.sqlite";
 }
 
 }  // namespace engine

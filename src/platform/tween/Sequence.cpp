@@ -1,5 +1,6 @@
 #include "platform/tween/Sequence.h"
 
+#include "platform/base/Log.h"
 #include "platform/tween/SequenceTween.h"
 #include "platform/tween/TweenRunner.h"
 
@@ -12,7 +13,14 @@ Sequence Sequence::Create() {
 }
 
 Sequence& Sequence::Append(const Tween& tween) {
-  if (auto* sequence = dynamic_cast<detail::SequenceTween*>(Core().get())) sequence->Append(tween.Core());
+  auto* sequence = dynamic_cast<detail::SequenceTween*>(Core().get());
+  if (sequence == nullptr) {
+    Log::Write("Sequence.Append: this handle holds no sequence; the tween plays on its own");
+  } else if (!sequence->Append(tween.Core())) {
+    // The caller meant the tween to wait its turn; silently letting it run now hides the mistake.
+    Log::Write("Sequence.Append: the tween already plays on its own, belongs to another sequence, has ended, "
+               "or the sequence has started; it is not added");
+  }
   return *this;
 }
 

@@ -17,7 +17,7 @@ class Sequence : public Tween {
 
   // Appends `tween` as the last step. A tween that already played on its own, belongs to
   // another sequence or has ended is left alone and plays (or not) by itself; so is everything
-  // appended once this sequence has started.
+  // appended once this sequence has started. Such a refused append writes one log line.
   Sequence& Append(const Tween& tween);
   // Number of tweens the sequence holds.
   std::size_t Count() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/Log.h"
 #include "platform/core/World.h"
 #include "platform/tween/TweenSystem.h"
 
@@ -18,7 +19,9 @@ TweenRunner*& CurrentRunner() {
 TweenRunner& TweenRunner::Current() {
   if (TweenRunner* runner = CurrentRunner()) return *runner;
   if (World::HasCurrent()) return TweenSystem::RunnerOf(World::Current());
+  // Nothing steps this one: a tween made here would sit still for ever, so say so.
   static TweenRunner fallback;
+  Log::Write("Tween: made with no world and no runner set; nothing will step it");
   return fallback;
 }
 

@@ -48,10 +48,10 @@ std::shared_ptr<data::WordBaseManagerDataBase> ReadInput(const GenerateLevelsOpt
 }
 
 // Seeds due over the whole run, counting a phase that ends early as used up.
-std::size_t SeedsDone(const LevelGenerator& generator) {
-  static constexpr int kSeedLengths[LevelGenerator::kPhaseCount] = {3, 5, 6, 7};
+std::size_t SeedsDone(const data::LevelGenerator& generator) {
+  static constexpr int kSeedLengths[data::LevelGenerator::kPhaseCount] = {3, 5, 6, 7};
   std::size_t done = 0;
-  for (int phase = 0; phase < LevelGenerator::kPhaseCount; ++phase) {
+  for (int phase = 0; phase < data::LevelGenerator::kPhaseCount; ++phase) {
     const std::size_t poolSize = generator.PoolSize(kSeedLengths[phase]);
     if (phase < generator.CurrentPhase()) done += poolSize;
     if (phase == generator.CurrentPhase()) done += static_cast<std::size_t>(generator.CurrentWordInBase());
@@ -59,7 +59,7 @@ std::size_t SeedsDone(const LevelGenerator& generator) {
   return done;
 }
 
-std::size_t SeedsDue(const LevelGenerator& generator) {
+std::size_t SeedsDue(const data::LevelGenerator& generator) {
   return generator.PoolSize(3) + generator.PoolSize(5) + generator.PoolSize(6) + generator.PoolSize(7);
 }
 
@@ -80,7 +80,7 @@ void Run(const GenerateLevelsOptions& options) {
   manager->GenerateLevels();
   {
     ProgressBar bar("generate-levels");
-    const LevelGenerator& generator = manager->Generator();
+    const data::LevelGenerator& generator = manager->Generator();
     RunWorldUntil(world, [&] { return !manager->GenerationRunning(); },
                   [&] { bar.Update(SeedsDone(generator), SeedsDue(generator)); });
   }
@@ -89,7 +89,7 @@ void Run(const GenerateLevelsOptions& options) {
   const bool toStdout = options.output.empty() || options.output == "-";
   std::FILE* report = toStdout ? stderr : stdout;
   int phaseNumber = 1;
-  for (const LevelGenerator::PhaseSummary& phase : manager->Generator().PhaseSummaries()) {
+  for (const data::LevelGenerator::PhaseSummary& phase : manager->Generator().PhaseSummaries()) {
     std::fprintf(report, "phase %d (rings of %d letters): CurrentWordInBase %d, %d levels made\n", phaseNumber++,
                  phase.maxLetterCount, phase.seedsTaken, phase.levelsMade);
   }

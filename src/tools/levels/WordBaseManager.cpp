@@ -1,9 +1,9 @@
 #include "tools/levels/WordBaseManager.h"
 
 #include "platform/base/Json.h"
-#include "tools/levels/ChapterBuilder.h"
-#include "tools/levels/DefinitionLength.h"
-#include "tools/levels/GenerationRoutine.h"
+#include "data/ChapterBuilder.h"
+#include "data/DefinitionLength.h"
+#include "data/GenerationRoutine.h"
 
 namespace tools {
 
@@ -24,12 +24,12 @@ void WordBaseManager::GenerateLevels() {
 }
 
 engine::Task WordBaseManager::CreateDataBaseLevels() {
-  co_await TakeOneSeedPerFrame(generator_, CurrentWordInBase);
+  co_await data::TakeOneSeedPerFrame(generator_, CurrentWordInBase);
   poolFileText_ = engine::ToJsonText(generator_.PoolFile(), JsonIndent);
 }
 
 std::int32_t WordBaseManager::GetDefenitionLenght(const data::SerializedWord& word) {
-  return tools::GetDefenitionLenght(word);
+  return data::GetDefenitionLenght(word);
 }
 
 void WordBaseManager::CreateLocationCollection() {
@@ -41,7 +41,7 @@ void WordBaseManager::CreateLocationCollection() {
   }
   lastBuildError_.reset();
   levelsDataBase_ = std::move(parsed).value();
-  locationCollection_ = ChapterBuilder::Build(*levelsDataBase_);
+  locationCollection_ = data::ChapterBuilder::Build(*levelsDataBase_);
   locationCollectionText_ = engine::ToJsonText(*locationCollection_, JsonIndent);
 }
 

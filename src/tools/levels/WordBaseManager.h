@@ -20,7 +20,7 @@
 #include "platform/core/ComponentOf.h"
 #include "platform/core/Routine.h"
 #include "tools/dictionary/DictionaryImporter.h"
-#include "tools/levels/LevelGenerator.h"
+#include "data/LevelGenerator.h"
 
 namespace tools {
 
@@ -63,7 +63,7 @@ class WordBaseManager : public engine::ComponentOf<WordBaseManager> {
   static std::string ClearExtraSpaces(std::string_view origin);
 
   bool GenerationRunning() const { return generation_.IsRunning(); }
-  const LevelGenerator& Generator() const { return generator_; }
+  const data::LevelGenerator& Generator() const { return generator_; }
   // Pool file text of the last finished run; empty until one finished.
   const std::optional<std::string>& PoolFileText() const { return poolFileText_; }
   // The pool file as parsed by the last build.
@@ -85,7 +85,7 @@ class WordBaseManager : public engine::ComponentOf<WordBaseManager> {
   std::shared_ptr<const void> TakeImportResults();
 
  private:
-  LevelGenerator generator_;
+  data::LevelGenerator generator_;
   engine::RoutineHandle generation_;
   std::optional<std::string> poolFileText_;
   std::optional<data::LevelsDataBase> levelsDataBase_;

@@ -53,7 +53,7 @@ std::size_t RecordCount(const std::string& text) {
 
 void RunBuild(const BuildArguments& args) {
   std::vector<GameManager::DataObject> objects = DataObjectsOf(args.dir);
-  std::string storePath = args.store.empty() ? engine::DefaultStorePath().string() : args.store;
+  std::string storePath = args.store.empty() ? engine::DefaultStorePath("glossring").string() : args.store;
   auto store = engine::KeyValueStore::Open(storePath);
   if (!store.ok()) FailTool(storePath + ": " + store.error().message);
 

@@ -52,8 +52,7 @@ class DriverE2e : public testing::Test {
 
   void SetUp() override {
     game = std::make_unique<ChildProcess>(
-        GLOSSRING_APP, std::vector<std::string>{"--headless", "--drive", "--demo", "--seed", "7", "--store",
-                                                (dir / "store.sqlite").string()});
+        ENGINE_DEMO_APP, std::vector<std::string>{"--headless", "--drive", "--seed", "7"});
   }
   void TearDown() override { game.reset(); }
   json Ask(const std::string& line) {

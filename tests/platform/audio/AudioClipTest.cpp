@@ -9,13 +9,11 @@
 #include <fstream>
 
 #include "platform/audio/AudioClipFile.h"
-#include "platform/audio/ClipSynthesizer.h"
 #include "support/ScratchDirectory.h"
 
 namespace {
 
 using engine::AudioClip;
-using engine::ClipSynthesizer;
 
 TEST(AudioClip, RejectsLayoutsNoSourceCanPlay) {
   EXPECT_EQ(AudioClip::Create("x", 3, 44100, {}), nullptr);
@@ -34,31 +32,6 @@ TEST(AudioClip, Int16ConversionClampsAndKeepsSilenceForNaN) {
   EXPECT_EQ(back->Samples(), (std::vector<float>{-1.0f, 0.0f, 0.5f}));
 }
 
-TEST(ClipSynthesizer, EveryNamedClipIsAudibleBoundedAndRepeatable) {
-  for (const auto& name : ClipSynthesizer::Names()) {
-    auto clip = ClipSynthesizer::Make(name);
-    ASSERT_NE(clip, nullptr) << name;
-    EXPECT_EQ(clip->Name(), name);
-    EXPECT_GT(clip->Frames(), 0u) << name;
-    float peak = 0.0f;
-    for (float s : clip->Samples()) peak = std::max(peak, std::fabs(s));
-    EXPECT_GT(peak, 0.3f) << name << " is too quiet";
-    EXPECT_LE(peak, 1.0f) << name << " clips";
-    EXPECT_EQ(ClipSynthesizer::Make(name)->Samples(), clip->Samples()) << name;
-
-    const bool music = name.rfind("music_", 0) == 0;
-    if (music) {
-      EXPECT_GE(clip->Length(), 4.0) << name;
-    } else {
-      EXPECT_LE(clip->Length(), 1.0) << name;
-      EXPECT_LT(std::fabs(clip->Samples().back()), 0.01f) << name << " ends with a click";
-    }
-    // A loop must join without a jump; an effect must start from silence.
-    const float seam = std::fabs(clip->Samples().front() - (music ? clip->Samples().back() : 0.0f));
-    EXPECT_LT(seam, 0.05f) << name;
-  }
-  EXPECT_EQ(ClipSynthesizer::Make("no such sound"), nullptr);
-}
 
 TEST(AudioClipFile, LoadsWhatLibsndfileWrote) {
   const testsupport::ScratchDirectory scratch("glossring-audio");

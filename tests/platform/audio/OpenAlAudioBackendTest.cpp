@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <vector>
 
-#include "platform/audio/ClipSynthesizer.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/base/Log.h"
 
 namespace {
@@ -24,7 +26,10 @@ TEST(OpenAlAudioBackend, PlaysStopsAndHoldsDelayedVoices) {
   }
   EXPECT_TRUE(log.Lines().empty());
 
-  auto music = engine::ClipSynthesizer::Make("music_menu");
+  // Two seconds of a quiet tone stand in for a music loop.
+  std::vector<float> tone(88200);
+  for (std::size_t i = 0; i < tone.size(); ++i) tone[i] = 0.2f * static_cast<float>(std::sin(static_cast<double>(i) * 0.05));
+  auto music = engine::AudioClip::Create("tone", 1, 44100, std::move(tone));
   engine::VoiceSettings looping;
   looping.loop = true;
   const engine::VoiceId now = backend->Play(music, looping, 0.0, 0.0);

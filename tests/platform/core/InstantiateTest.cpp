@@ -6,6 +6,7 @@
 
 #include "EventLog.h"
 #include "platform/base/Log.h"
+#include "platform/core/CloneAudit.h"
 #include "platform/core/ComponentOf.h"
 #include "platform/core/RefRemap.h"
 #include "platform/core/World.h"
@@ -20,12 +21,7 @@ class Button : public ComponentOf<Button> {
   explicit Button(EventLog* log) : log(log) {}
   void Awake() override { log->Add("Awake " + Object()->Path() + " label=" + (label ? label->Name() : "none")); }
   void Update() override { log->Add("Update " + Object()->Path()); }
-  void RemapRefs(const RefRemap& remap) override {
-    remap.Remap(label);
-    remap.Remap(icons);
-    remap.Remap(partner);
-    remap.Remap(outside);
-  }
+  void RemapRefs(const RefRemap& remap) override;
 
   EventLog* log;
   int presses = 0;
@@ -34,6 +30,17 @@ class Button : public ComponentOf<Button> {
   Ref<Button> partner;
   Ref<SceneObject> outside;
 };
+
+ENGINE_REFS(Button, label, icons, partner, outside)
+
+// A component whose list forgot one of its references, as the clone audit must notice.
+class Forgetful : public ComponentOf<Forgetful> {
+ public:
+  void RemapRefs(const RefRemap& remap) override;
+  Ref<SceneObject> listed;
+  std::vector<Ref<SceneObject>> forgotten;
+};
+ENGINE_REFS(Forgetful, listed)
 
 // Derived components clone as their own type.
 class FancyButton : public ComponentOf<FancyButton, Button> {
@@ -131,6 +138,24 @@ TEST_F(InstantiateTest, CloningASceneObjectOrNothing) {
   LogCapture capture;
   EXPECT_FALSE(world.Instantiate(Ref<SceneObject>{}));
   EXPECT_TRUE(capture.Contains("Instantiate: the template is missing"));
+}
+
+TEST_F(InstantiateTest, TheCloneAuditFindsAReferenceNoListNamed) {
+  auto forgetful = prototype->AddComponent<Forgetful>();
+  forgetful->listed = label;
+  forgetful->forgotten = {container, label};  // the first points outside and may stay
+  CloneAudit audit;
+  world.Instantiate(prototype, container);
+  ASSERT_EQ(audit.Leaks().size(), 1u);
+  EXPECT_NE(audit.Leaks()[0].component.find("Forgetful"), std::string::npos) << audit.Leaks()[0].component;
+  EXPECT_EQ(audit.Leaks()[0].object, "LevelButton");
+}
+
+TEST_F(InstantiateTest, WithEveryReferenceListedTheAuditFindsNothing) {
+  CloneAudit audit;
+  world.Instantiate(prototype, container);
+  world.Instantiate(world.Instantiate(prototype), container);
+  EXPECT_TRUE(audit.Leaks().empty());
 }
 
 }  // namespace

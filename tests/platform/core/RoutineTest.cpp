@@ -87,6 +87,29 @@ TEST_F(RoutineTest, NextFrameResumesOncePerFrame) {
   EXPECT_EQ(count, 6);
 }
 
+Task MarkThenWaitForFlag(Marks& marks, const bool& flag) {
+  co_await NextFrame{};
+  marks.Add("waiting");
+  co_await Until([&flag] { return flag; });
+  marks.Add("flag seen");
+}
+
+Task RaiseFlagAndEnd(bool& flag) {
+  co_await NextFrame{};
+  flag = true;
+}
+
+TEST_F(RoutineTest, ARoutineReleasedLaterInTheFrameItRanWaitsForTheNextFrame) {
+  // Frame 1: the first routine runs and starts waiting; the second raises the flag and ends, so
+  // the scheduler passes over the list again. The first must not run twice in one frame.
+  bool flag = false;
+  host->StartRoutine(MarkThenWaitForFlag(marks, flag));
+  host->StartRoutine(RaiseFlagAndEnd(flag));
+  world.StepFrames(2);
+  using M = std::pair<std::string, std::int64_t>;
+  EXPECT_THAT(marks.at, ElementsAre(M{"waiting", 1}, M{"flag seen", 2}));
+}
+
 Task Child(Marks& marks) {
   marks.Add("child begin");
   co_await Seconds(0.1f);

@@ -130,11 +130,11 @@ TEST(StorePath, FollowsXdgDataHomeElseHome) {
 
   setenv("HOME", "/home/player", 1);
   setenv("XDG_DATA_HOME", "/data/xdg", 1);
-  EXPECT_EQ(engine::DefaultStorePath(), std::filesystem::path("/data/xdg/glossring/store.sqlite"));
+  EXPECT_EQ(engine::DefaultStorePath("glossring"), std::filesystem::path("/data/xdg/glossring/store.sqlite"));
   setenv("XDG_DATA_HOME", "relative/ignored", 1);
-  EXPECT_EQ(engine::DefaultStorePath(), std::filesystem::path("/home/player/.local/share/glossring/store.sqlite"));
+  EXPECT_EQ(engine::DefaultStorePath("glossring"), std::filesystem::path("/home/player/.local/share/glossring/store.sqlite"));
   unsetenv("XDG_DATA_HOME");
-  EXPECT_EQ(engine::DefaultStorePath(), std::filesystem::path("/home/player/.local/share/glossring/store.sqlite"));
+  EXPECT_EQ(engine::DefaultStorePath("glossring"), std::filesystem::path("/home/player/.local/share/glossring/store.sqlite"));
 
   if (oldXdg != nullptr) setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
   if (oldHome != nullptr) setenv("HOME", savedHome.c_str(), 1);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Log.h"
+#include "platform/core/World.h"
 #include "platform/tween/PropertyTween.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
@@ -260,8 +262,10 @@ TEST_F(TweenRunnerTest, AppendRefusesTweensThatAlreadyPlayOnTheirOwn) {
   Tween early = MakeTween(other, 1.0f, 0.1);
   Frames(1);  // `early` has started by itself
   Sequence sequence = Sequence::Create();
+  LogCapture log;
   sequence.Append(early).Append(sequence);
   EXPECT_EQ(sequence.Count(), 0u);
+  EXPECT_EQ(log.Lines().size(), 2u) << "each refused append says so";
   Frames(6);
   EXPECT_EQ(other->value, 1.0f);  // it kept playing by itself
 
@@ -271,9 +275,20 @@ TEST_F(TweenRunnerTest, AppendRefusesTweensThatAlreadyPlayOnTheirOwn) {
   Sequence thief = Sequence::Create();
   thief.Append(shared);
   EXPECT_EQ(thief.Count(), 0u);
-  Sequence().Append(shared);  // an empty handle does nothing
+  Sequence().Append(shared);  // an empty handle does nothing but say so
+  EXPECT_EQ(log.Lines().size(), 4u);
   Frames(1 + 6);
   EXPECT_EQ(target->value, 2.0f);
+}
+
+TEST(TweenFallback, ATweenWithNothingToStepItIsReported) {
+  TweenRunner* previous = TweenRunner::SetCurrent(nullptr);
+  ASSERT_FALSE(World::HasCurrent());
+  LogCapture log;
+  TweenRunner::Current();
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_NE(log.Lines()[0].find("nothing will step it"), std::string::npos);
+  TweenRunner::SetCurrent(previous);
 }
 
 TEST_F(TweenRunnerTest, RunnerGoingAwayKillsWhatIsLeft) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "WordFixtures.h"
+#include "support/WordFixtures.h"
 #include "platform/base/Json.h"
 #include "platform/core/World.h"
 
@@ -14,7 +14,7 @@ using testing::Words;
 
 class WordBaseManagerTest : public ::testing::Test {
  protected:
-  engine::Ref<WordBaseManager> MakeManager(LevelGenerator::WordList words) {
+  engine::Ref<WordBaseManager> MakeManager(data::LevelGenerator::WordList words) {
     auto manager = world.CreateObject("WordBaseManager")->AddComponent<WordBaseManager>();
     manager->WordDataBase = std::make_shared<data::WordBaseManagerDataBase>();
     manager->WordDataBase->words = std::move(words);

@@ -1,0 +1,85 @@
+#pragma once
+// The level generator shared by the level tool and the game controller: it sorts input words
+// into length pools and grows one level per seed word, phase by phase (rings of 5, 6, 7, 8
+// letters). Its owner drives it one seed per frame and keeps the level lists between runs.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/LevelCollection.h"
+#include "data/LevelsDataBase.h"
+#include "data/SerializedWord.h"
+
+namespace data {
+
+class LevelGenerator {
+ public:
+  using WordList = std::vector<std::shared_ptr<data::SerializedWord>>;
+  using LevelList = std::vector<std::shared_ptr<data::LevelCollection>>;
+
+  static constexpr int kBaseLimit = 45;          // levels at which a phase stops
+  static constexpr int kLevelLimit = 3;          // words that complete a level
+  static constexpr int kPhaseCount = 4;
+  static constexpr int kMaxDefinitionLength = 100;
+  static constexpr int kShortestWord = 3;
+  static constexpr int kLongestWord = 8;
+
+  struct PhaseSummary {
+    int maxLetterCount = 0;
+    int seedsTaken = 0;   // CurrentWordInBase when the phase ended
+    int levelsMade = 0;   // levels this run appended to the phase's list
+  };
+
+  // Makes the length pools new from input (definitions over 100 characters are left out) and
+  // readies a run; the level lists keep what earlier runs made.
+  void StartRun(const WordList& input);
+  // True when another seed is due; moves on to the next phase (resetting CurrentWordInBase) as
+  // phases end. False once the last phase is over.
+  bool HasNextSeed();
+  // Takes the next seed and grows its level; call only after HasNextSeed returned true.
+  void TakeSeed();
+
+  bool Running() const { return running_; }
+  std::int32_t CurrentWordInBase() const { return currentWordInBase_; }
+  // Phase now filling, 0-based; kPhaseCount when no run is going.
+  int CurrentPhase() const { return phase_; }
+  const std::vector<PhaseSummary>& PhaseSummaries() const { return summaries_; }
+
+  // Level list of a phase (0: FirstLevels with rings of 5, ... 3: FourthLevels with 8).
+  const LevelList& Levels(int phase) const { return levels_.at(static_cast<std::size_t>(phase)); }
+  // Length pool of words with length letters (3 to 8), in input order.
+  WordList Pool(int length) const;
+  // Number of words in that pool (0 outside 3 to 8).
+  std::size_t PoolSize(int length) const;
+  // The four level lists as a pool file; the levels are shared, not copied.
+  data::LevelsDataBase PoolFile() const;
+
+ private:
+  struct PoolEntry {
+    std::shared_ptr<data::SerializedWord> record;
+    std::u16string word16;
+    std::size_t wordId;  // equal word strings share an id, so "used" is one flag per string
+  };
+  using EntryPool = std::vector<PoolEntry>;
+
+  const EntryPool& PoolOf(int length) const { return pools_[static_cast<std::size_t>(length - kShortestWord)]; }
+  void EnterPhase(int phase);
+  // Offers the entry to the level when its word is unused; true once the level is complete.
+  bool Offer(data::LevelCollection& level, const PoolEntry& entry);
+
+  std::array<EntryPool, kLongestWord - kShortestWord + 1> pools_;
+  std::array<LevelList, kPhaseCount> levels_;
+  std::vector<bool> wordsInCollection_;  // by wordId: the string joined a level in this run
+  std::vector<PhaseSummary> summaries_;
+  bool running_ = false;
+  int phase_ = kPhaseCount;
+  std::size_t nextSeed_ = 0;
+  bool phaseOver_ = false;
+  std::size_t levelsAtPhaseStart_ = 0;
+  std::int32_t currentWordInBase_ = 0;
+};
+
+}  // namespace data

@@ -1,0 +1,223 @@
+#pragma once
+// The game's central controller, reached by every other controller through its instance slot.
+// It owns the player's profile and its storage, holds every screen and popup of the scene,
+// the chosen chapter and level and the tutorial state, and runs start-up, the popups' opening
+// and closing, the merge of stored progress and the per-frame read-outs.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/LevelCollection.h"
+#include "data/LevelsDataBase.h"
+#include "data/Location.h"
+#include "data/MainGameManagerDataBase.h"
+#include "data/SerializedWord.h"
+#include "data/User.h"
+#include "platform/core/ComponentOf.h"
+#include "platform/core/RefRemap.h"
+#include "platform/core/InputRaycaster.h"
+#include "platform/core/Ref.h"
+#include "platform/core/RoutineHandle.h"
+#include "platform/core/SceneObject.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
+#include "data/LevelGenerator.h"
+#include "game/analytics/AnalyticsEvent.h"
+
+class WordCirlceController;
+class LocationButtonController;
+class LevelButtonController;
+class LevelCompletePopupController;
+class LocationCompleteController;
+
+class MainGameManager : public engine::ComponentOf<MainGameManager> {
+ public:
+  using SerializedWord = data::SerializedWord;
+  using User = data::User;
+  using DataBase = data::MainGameManagerDataBase;
+  using Location = data::Location;
+  using LevelCollection = data::LevelCollection;
+  using LevelsDataBase = data::LevelsDataBase;
+
+  enum class TutorialItem { DefenitionBar = 0, WordCircle = 1, Tip = 2, None = 3 };
+
+  static constexpr std::int32_t LevelCompleteReward = 15;
+  static constexpr std::int32_t LocationCompleteReward = 60;
+  static constexpr std::int32_t HintPrice = 30;
+  static constexpr std::int32_t StartCoinsAmount = 450;
+
+  // The store key of the profile, and the key an unreadable profile is kept under.
+  static constexpr const char* PlayerKey = "Player";
+  static constexpr const char* UnreadablePlayerKey = "Player.unreadable";
+
+  // The registered controller (the newest one made), or nullptr.
+  static MainGameManager* Instance();
+
+  // The profile; null until start-up has read or made it.
+  std::shared_ptr<User> Player;
+
+  // --- scene references ---
+  engine::Ref<engine::SceneObject> MainBackGround;
+  engine::Ref<engine::Image> MainBackGroundFade;
+  engine::Ref<WordCirlceController> MainWordCirlceController;
+  engine::Ref<engine::SceneObject> MainMenu;
+  engine::Ref<engine::SceneObject> LocationsMenu;
+  engine::Ref<engine::SceneObject> LocationsMenuContent;
+  engine::Ref<engine::SceneObject> LocationMenu;
+  engine::Ref<engine::SceneObject> LocationMenuButtonsContainer;
+  engine::Ref<engine::Text> LocationNameLable;
+  engine::Ref<engine::Text> FPS;
+  engine::Ref<engine::Text> DebugLine;
+  engine::Ref<engine::SceneObject> MainMenuPopup;
+  engine::Ref<engine::SceneObject> BuyTipPopup;
+  engine::Ref<engine::SceneObject> QuitPopup;
+  engine::Ref<engine::SceneObject> SettingsPopup;
+  engine::Ref<engine::SceneObject> LevelCompletePopup;
+  engine::Ref<engine::SceneObject> LocationCompletePopup;
+  engine::Ref<::LevelCompletePopupController> LevelCompletePopupController;
+  engine::Ref<LocationCompleteController> LocationCompletePopupController;
+  engine::Ref<engine::SceneObject> GenderPopup;
+  engine::Ref<engine::SceneObject> AgePopup;
+  engine::Ref<engine::Text> HintPriceLabel;
+  engine::Ref<engine::InputRaycaster> MainGraphicRaycaster;
+  engine::Ref<engine::InputRaycaster> MainMenuGraphicRaycaster;
+  engine::Ref<engine::SceneObject> DefenitionBarTutorialal;
+  engine::Ref<engine::SceneObject> WordCircleTutorial;
+  engine::Ref<engine::SceneObject> TipTutorial;
+
+  // Per-frame mirrors of the generated level pools' sizes.
+  std::int32_t FirstLevelsCount = 0;
+  std::int32_t SecondLevelsCount = 0;
+  std::int32_t ThirdLevelsCount = 0;
+  std::int32_t FourthLevelsCount = 0;
+  // Progress counter of level generation.
+  std::int32_t CurrentWordInBase = 0;
+
+  // --- word databases and level pools ---
+  const std::shared_ptr<DataBase>& NounWordDataBase() const { return nounWordDataBase_; }
+  const std::shared_ptr<DataBase>& AdjWordDataBase() const { return adjWordDataBase_; }
+  const std::shared_ptr<DataBase>& CommonDataBase() const { return commonDataBase_; }
+  const std::shared_ptr<LevelsDataBase>& CurrentLevelsDataBase() const { return currentLevelsDataBase_; }
+
+  // --- tutorial state and input gates ---
+  bool PlayingTutorial = false;
+  bool DefenitionBarTutorialPlayed = false;
+  bool WordCircleTutorialPlayed = false;
+  bool TipTutorialPlayed = false;
+  bool AllowSwipeDifinitionBar = false;
+  bool AllowHitTip = false;
+  bool AllowLineWord = false;
+  bool SwipingDifenitionBar = false;
+  TutorialItem CurrentTutorialItem = TutorialItem::DefenitionBar;
+  engine::Ref<engine::SceneObject> CurrentTutorialObject;
+
+  // --- selection ---
+  std::shared_ptr<Location> CurrentSelectedLocation;
+  std::shared_ptr<LevelCollection> CurrentSelectedLevel;
+
+  // --- lifecycle ---
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void RemapRefs(const engine::RefRemap& remap) override;
+
+  // --- profile ---
+  // Stores the whole profile as JSON under "Player"; nothing without a profile.
+  void SavePlayerProgress();
+  // Marks the current card's word found and/or records its hint positions, registers the
+  // chapter in the profile once, and saves; nothing without a chosen chapter and level.
+  void UpdateProgress(bool wordIsMatched, std::optional<std::vector<std::int32_t>> activatedIndexes);
+
+  // --- popups ---
+  // Opens a popup: blur off, screens' input off, grow to full size and shake.
+  void ShowPopup(const engine::Ref<engine::SceneObject>& popup);
+  // Closes a popup: blur on, then shrink, hide, and screens' input on again.
+  void HidePopup(const engine::Ref<engine::SceneObject>& popup);
+  void ShowGenderPopup();
+  void ShowAgePopup();
+  void ShowQuitPopup();
+  void HideGenderPopup();
+  void HideAgePopup();
+  void HideQuitPopup();
+  void HideBuyTipPopup();
+  void HideMainMenuPopup();
+  void HideLevelCompletePopup();
+  void HideLocationCompletePopup();
+
+  // --- analytics ---
+  // The product-analytics report of ev (two for a finished chapter); nothing without a client.
+  void SendAmplitudeEvent(analytics::Event ev);
+  // The app-analytics report of ev; nothing without FireBaseInit's instance.
+  void SendFireBaseEvent(analytics::Event ev);
+
+  // --- read-outs ---
+  // Appends text and "___" to the debug line, clearing it first when it overflows its box.
+  void SetDebugText(const std::string& text);
+
+  // --- level generation: a development hook, nothing in the game calls it ---
+  // Gives the generator its inputs; either may be null (it then adds no words).
+  void SetWordDataBases(std::shared_ptr<DataBase> nouns, std::shared_ptr<DataBase> adjectives);
+  // Fills the length pools from the nouns followed by the adjectives and starts
+  // CreateDataBaseLevels (a running one is stopped first); without either database it does nothing.
+  void GenerateLevels();
+  // The timed routine: one seed per frame through the four phases, then the pool file text.
+  engine::Task CreateDataBaseLevels();
+  bool GenerationRunning() const { return generation_.IsRunning(); }
+  // Pool file text of the last finished run; empty until one finished.
+  const std::optional<std::string>& PoolFileText() const { return poolFileText_; }
+  // Characters of the card's part of the definition.
+  static std::int32_t GetDefenitionLenght(const SerializedWord& word);
+  // True when every letter of word1 occurs in word2 exactly as often as in word1.
+  static bool CheckWord(std::string_view word1, std::string_view word2);
+  // Appends one level per not-yet-used word of words that has letter-count partners.
+  static void PopulateCollections(std::vector<std::shared_ptr<LevelCollection>>& collection,
+                                  const std::vector<std::shared_ptr<SerializedWord>>& words);
+
+ private:
+  friend struct MainGameManagerProbe;  // tests reach the private steps through it
+
+  // Start-up step 4: the stored profile, or a new one (an unreadable one is kept aside).
+  void LoadPlayer();
+  static std::shared_ptr<User> NewPlayer();
+  // Start-up step 5: the questionnaire gate.
+  void ShowFirstScreen();
+  // Merges the stored chapters into the loaded chapter list.
+  void FetchProgress();
+  std::int32_t GetWordIndex() const;
+  std::int32_t GetLevelIndex() const;
+  void UpdateReadouts();
+  engine::Task PlayBackgroundAsync();
+  engine::Task HidePopupAsync(engine::Ref<engine::SceneObject> popup);
+  void SetScreenInput(bool on);
+  // Copies the generator's level lists into the working lists below.
+  void MirrorLevels();
+
+  std::optional<std::vector<engine::Ref<LocationButtonController>>> LocationMenuButtons;
+  std::optional<std::vector<engine::Ref<LevelButtonController>>> LevelMenuButtons;
+  engine::RoutineHandle TutorialRoutine;
+  std::shared_ptr<DataBase> nounWordDataBase_;
+  std::shared_ptr<DataBase> adjWordDataBase_;
+  std::shared_ptr<DataBase> commonDataBase_;
+  std::shared_ptr<LevelsDataBase> currentLevelsDataBase_;
+
+  data::LevelGenerator generator_;
+  engine::RoutineHandle generation_;
+  std::optional<std::string> poolFileText_;
+  // The level-generation working lists: the generator's state as of its last step (the fifth
+  // list is not one of its phases and stays as it is).
+  std::vector<std::shared_ptr<LevelCollection>> FirstLevels;
+  std::vector<std::shared_ptr<LevelCollection>> SecondLevels;
+  std::vector<std::shared_ptr<LevelCollection>> ThirdLevels;
+  std::vector<std::shared_ptr<LevelCollection>> FourthLevels;
+  std::vector<std::shared_ptr<LevelCollection>> FifthLevels;
+  std::vector<std::shared_ptr<SerializedWord>> ThreeLetterWords;
+  std::vector<std::shared_ptr<SerializedWord>> FourLetterWords;
+  std::vector<std::shared_ptr<SerializedWord>> FiveLetterWords;
+  std::vector<std::shared_ptr<SerializedWord>> SixLetterWords;
+  std::vector<std::shared_ptr<SerializedWord>> SevenLetterWords;
+  std::vector<std::shared_ptr<SerializedWord>> EightLetterWords;
+};

@@ -1,0 +1,18 @@
+// MainGameManager: the slow breathing and drifting of the menu background.
+#include "game/flow/MainGameManager.h"
+#include "platform/tween/Tweens.h"
+
+engine::Task MainGameManager::PlayBackgroundAsync() {
+  engine::tween::ShakeOptions drift;
+  drift.vibrato = 1.0f;
+  drift.randomness = 90.0f;
+  drift.snapping = false;
+  drift.fadeOut = false;
+  // Each 500-second drift overlaps the next cycle's on purpose; one cycle lasts 250 seconds.
+  while (MainBackGround) {
+    engine::tween::ShakePosition(MainBackGround, 500.0f, 2.0f, drift);
+    co_await engine::tween::Scale(MainBackGround, 1.25f, 125.0f);
+    if (!MainBackGround) break;
+    co_await engine::tween::Scale(MainBackGround, 1.0f, 125.0f);
+  }
+}

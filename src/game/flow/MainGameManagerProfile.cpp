@@ -1,0 +1,122 @@
+// MainGameManager: the player's profile, its storage and the progress recorded in it.
+#include <algorithm>
+
+#include "game/flow/LevelManager.h"
+#include "game/flow/MainGameManager.h"
+#include "platform/base/Json.h"
+#include "platform/base/Log.h"
+#include "platform/base/Text.h"
+#include "platform/store/KeyValueStore.h"
+#include "game/play/WordCirlceController.h"
+
+std::shared_ptr<MainGameManager::User> MainGameManager::NewPlayer() {
+  auto player = std::make_shared<User>();
+  player->Name = "Player";
+  player->LastWordIndex = 0;
+  player->Coins = StartCoinsAmount;
+  player->MusicVolume = 1.0f;
+  player->SoundVolume = 1.0f;
+  player->AllowVibration = false;
+  return player;
+}
+
+void MainGameManager::LoadPlayer() {
+  engine::KeyValueStore* store = engine::KeyValueStore::Current();
+  if (store == nullptr) {
+    engine::Log::Write("No key-value store: starting a new profile that will not be kept");
+    Player = NewPlayer();
+    return;
+  }
+  const std::optional<std::string> stored = store->Get(PlayerKey);
+  if (!stored || stored->empty()) {
+    Player = NewPlayer();
+    return;
+  }
+  auto parsed = engine::FromJson<User>(*stored);
+  if (!parsed.ok()) {
+    // Never lose a player's progress silently: the text stays in the store for a look later.
+    store->Set(UnreadablePlayerKey, *stored);
+    engine::Log::Write(std::string("Stored profile is unreadable (") + parsed.error().ToString() + "); kept under \"" +
+                       UnreadablePlayerKey + "\", starting a new profile");
+    Player = NewPlayer();
+    return;
+  }
+  Player = std::make_shared<User>(std::move(parsed).value());
+}
+
+void MainGameManager::SavePlayerProgress() {
+  if (!Player) return;
+  const std::string text = engine::ToJsonText(*Player);
+  if (text.empty()) return;
+  engine::KeyValueStore* store = engine::KeyValueStore::Current();
+  if (store == nullptr) {
+    engine::Log::Write("No key-value store: profile not saved");
+    return;
+  }
+  store->Set(PlayerKey, text);
+}
+
+void MainGameManager::FetchProgress() {
+  if (DebugLine) DebugLine->SetText(DebugLine->GetText() + "Fetching progress___");
+  const LevelManager* levels = LevelManager::Instance();
+  if (levels == nullptr || !levels->CurrentLocationCollections() || !Player || Player->ProgressedLocations.empty()) {
+    return;
+  }
+  auto& loaded = levels->CurrentLocationCollections()->Locations;
+  for (const auto& stored : Player->ProgressedLocations) {
+    if (!stored) continue;
+    for (auto& chapter : loaded) {
+      if (chapter && chapter->LocationLevelIndex == stored->LocationLevelIndex) {
+        chapter = stored;
+        if (DebugLine) DebugLine->SetText(DebugLine->GetText() + "Fetched___");
+      }
+    }
+  }
+}
+
+void MainGameManager::UpdateProgress(bool wordIsMatched, std::optional<std::vector<std::int32_t>> activatedIndexes) {
+  if (!CurrentSelectedLocation || !CurrentSelectedLevel || !Player) return;
+  const WordItemController* card = MainWordCirlceController ? MainWordCirlceController->CurrentWordItem() : nullptr;
+  std::shared_ptr<SerializedWord> record;
+  if (card != nullptr) {
+    const std::string answer = engine::text::ToLower(card->OriginalWord);
+    for (const auto& candidate : CurrentSelectedLevel->words) {
+      if (candidate && engine::text::ToLower(candidate->word) == answer) record = candidate;
+    }
+  }
+  if (!record) {
+    // Registering the chapter without a marked word would store progress that is not there.
+    engine::Log::Write("UpdateProgress: no word of the selected level matches the current card");
+    return;
+  }
+  if (wordIsMatched) record->wordPassed = true;
+  if (activatedIndexes) record->activatedTips = std::move(*activatedIndexes);
+
+  auto& progressed = Player->ProgressedLocations;
+  const bool registered = std::any_of(progressed.begin(), progressed.end(), [&](const auto& chapter) {
+    return chapter && chapter->LocationLevelIndex == CurrentSelectedLocation->LocationLevelIndex;
+  });
+  if (!registered) progressed.push_back(CurrentSelectedLocation);
+  SavePlayerProgress();
+}
+
+std::int32_t MainGameManager::GetWordIndex() const {
+  if (!CurrentSelectedLevel || !MainWordCirlceController) return 0;
+  const WordItemController* card = MainWordCirlceController->CurrentWordItem();
+  if (card == nullptr || !card->AssociatedWordBarController) return 0;
+  const auto& shown = card->AssociatedWordBarController->AssociatedSerializedWord;
+  if (!shown) return 0;
+  const std::string answer = engine::text::ToLower(shown->word);
+  const auto& words = CurrentSelectedLevel->words;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (words[i] && engine::text::ToLower(words[i]->word) == answer) return static_cast<std::int32_t>(i);
+  }
+  return 0;
+}
+
+std::int32_t MainGameManager::GetLevelIndex() const {
+  if (!CurrentSelectedLocation || !CurrentSelectedLevel) return 0;
+  const auto& levels = CurrentSelectedLocation->Levels;
+  const auto found = std::find(levels.begin(), levels.end(), CurrentSelectedLevel);
+  return found == levels.end() ? 0 : static_cast<std::int32_t>(found - levels.begin());
+}

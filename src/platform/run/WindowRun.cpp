@@ -1,0 +1,54 @@
+#include "platform/run/WindowRun.h"
+
+#include "platform/audio/AudioBackend.h"
+#include "platform/audio/OpenAlAudioBackend.h"
+#include "platform/audio/Vibration.h"
+#include "platform/sdl/FontMetricsHook.h"
+#include "platform/sdl/SdlHaptics.h"
+#include "platform/sdl/SdlWindow.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <iostream>
+
+namespace engine::run {
+
+int WindowRun::Run(const RunSettings& settings) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::cerr << settings.programName << ": no display (" << SDL_GetError()
+              << "); run it headless instead: " << settings.programName << " --headless --drive\n";
+    return 1;
+  }
+  int exitCode = 0;
+  engine::sdl::SdlHaptics haptics;
+  engine::Vibration::SetHook([&haptics](std::int64_t milliseconds) {
+    haptics.Vibrate(static_cast<int>(std::min<std::int64_t>(milliseconds, 60'000)));
+  });
+  // Real sound on the default device; the null back end (one log line) when none opens.
+  engine::AudioBackend::SetCurrent(engine::OpenAlAudioBackend::OpenOrNull());
+  {
+    engine::sdl::FontCache fonts;
+    engine::sdl::FontMetricsHook metrics(fonts);
+    engine::World world(engine::World::ClockKind::System);
+    world.GetApplication().SetPlatform("Linux");
+    std::string error;
+    auto window = engine::sdl::SdlWindow::Open(settings.windowWidth, settings.windowHeight, settings.windowTitle, fonts,
+                                               settings.spriteFolder, error);
+    if (!window) {
+      std::cerr << settings.programName << ": " << error << "; run it headless instead: " << settings.programName
+                << " --headless --drive\n";
+      exitCode = 1;
+    } else {
+      settings.buildScene(world);
+      window->Run(world, settings.quitAfterFrames);
+    }
+  }
+  // The scene (and its audio sources) is gone; now the device and the haptics can go.
+  engine::AudioBackend::SetCurrent(nullptr);
+  engine::Vibration::SetHook({});
+  SDL_Quit();
+  return exitCode;
+}
+
+}  // namespace engine::run
