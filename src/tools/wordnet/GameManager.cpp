@@ -4,6 +4,7 @@
 
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
+#include "tools/common/ParallelRanges.h"
 #include "tools/wordnet/WordCheck.h"
 #include "tools/wordnet/WordPicker.h"
 
@@ -89,10 +90,16 @@ void GameManager::SetWord() {
                                       : pos == PartOfSpeech::Adjective ? &adjectives
                                                                        : nullptr;
     if (target == nullptr) continue;
-    for (std::string_view lemma : groups[wordnet::PartOfSpeechIndex(pos)]) {
-      target->push_back(reader_->GetSynSets(lemma));
-      if (Progress && (++done % 4096 == 0 || done == total)) Progress(done, total);
-    }
+    // Each lemma's lookup reads the loaded reader only, so ranges of lemmas are looked up side
+    // by side, each into its own places of the list.
+    const auto& lemmas = groups[wordnet::PartOfSpeechIndex(pos)];
+    target->resize(lemmas.size());
+    constexpr std::size_t kLemmasPerThread = 8192;
+    ParallelRanges(lemmas.size(), kLemmasPerThread, [&](std::size_t, std::size_t first, std::size_t last) {
+      for (std::size_t i = first; i < last; ++i) (*target)[i] = reader_->GetSynSets(lemmas[i]);
+    });
+    done += lemmas.size();
+    if (Progress) Progress(done, total);
   }
   nounText_ = DataBaseTextOf(nouns);
   adjectiveText_ = DataBaseTextOf(adjectives);
