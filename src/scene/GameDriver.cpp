@@ -1,4 +1,5 @@
 #include "scene/GameDriver.h"
+#include "scene/FlowDriver.h"
 
 #include <utility>
 
@@ -7,6 +8,7 @@
 #include "game/flow/MainGameManager.h"
 #include "platform/store/KeyValueStore.h"
 #include "game/play/WordCirlceController.h"
+#include "scene/SoundDriver.h"
 
 namespace scene {
 namespace {
@@ -68,6 +70,9 @@ void GameDriver::Register(engine::headless::Driver& driver, engine::Ref<MainGame
     return Json(levels->CurrentLocationCollections()->Locations.size());
   });
   state.Add("debugLine", [game] { return game && game->DebugLine ? Json(game->DebugLine->GetText()) : Json(nullptr); });
+
+  FlowDriver::Register(driver, game);
+  SoundDriver::Register(driver);
 
   driver.Commands().Add("stored", [](const engine::headless::DriverCommand& command) {
     command.ExpectArgs(1, 1, "stored KEY");

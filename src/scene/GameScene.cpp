@@ -4,11 +4,13 @@
 
 #include "platform/base/Log.h"
 #include "scene/ContentFiles.h"
+#include "scene/FlowBindings.h"
 #include "scene/GameDriver.h"
 #include "scene/MenuScreens.h"
 #include "scene/PlayScreen.h"
 #include "scene/PopupScreens.h"
 #include "scene/SceneWidgets.h"
+#include "scene/SoundTable.h"
 #include "game/ui/PrefabManager.h"
 #include "game/ui/TutorialManager.h"
 
@@ -50,6 +52,7 @@ SceneParts BuildServices(engine::World& world, const GameOptions& options) {
   parts.levels = services->CreateChild("LevelManager")->AddComponent<LevelManager>();
   FillChapterFiles(*parts.levels, options);
   parts.sound = services->CreateChild("SoundManager")->AddComponent<SoundManager>();
+  SoundTable::Fill(*parts.sound);
   services->CreateChild("PrefabManager")->AddComponent<PrefabManager>();
   services->CreateChild("TutorialManager")->AddComponent<TutorialManager>();
 
@@ -59,7 +62,7 @@ SceneParts BuildServices(engine::World& world, const GameOptions& options) {
 
 void BuildBackdrop(const SceneParts& parts) {
   engine::Ref<engine::Image> background =
-      SceneWidgets::Panel(parts.canvas, "Background", {}, {1240.0f, 2200.0f}, {0.86f, 0.91f, 0.98f, 1.0f});
+      SceneWidgets::Panel(parts.canvas, "Background", {}, {1240.0f, 2200.0f}, {0.15f, 0.39f, 0.42f, 1.0f});
   parts.game->MainBackGround = engine::Ref<engine::SceneObject>(background->Object());
   parts.game->MainBackGroundFade =
       SceneWidgets::Panel(parts.canvas, "BackgroundFade", {}, kCanvas, {1.0f, 1.0f, 1.0f, 0.0f});
@@ -85,6 +88,7 @@ GameScene GameScene::Build(engine::World& world, const GameOptions& options) {
   MenuScreens::Build(parts);
   PlayScreen::Build(parts);
   PopupScreens::Build(parts);
+  FlowBindings::Bind(parts);
   BuildReadouts(parts);
 
   GameScene scene;

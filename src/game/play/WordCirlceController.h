@@ -10,6 +10,7 @@
 #include "platform/core/ComponentOf.h"
 #include "platform/core/RefRemap.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Task.h"
 #include "game/play/WordItemController.h"
 
 namespace engine {
@@ -42,9 +43,25 @@ class WordCirlceController : public engine::ComponentOf<WordCirlceController> {
   // Every word of the level on screen is found; false with no level.
   bool LevelIsMatched() const { return currentLevel_ != nullptr && currentLevel_->LevelIsMatched(); }
 
+  // Puts a level on screen; loadFromMenu: entered from a menu, so no old ring rolls out first.
+  void SetWordCirle(std::shared_ptr<data::LevelCollection> level, bool loadFromMenu);
+  // The timed routine that sends the ring and the bar out to the left over speed seconds.
+  engine::Task RolloutWord(float speed);
+
+  // Analytics time references, seconds since start; 0 until first set.
+  float PreviuosWordMatchedTime() const { return previuosWordMatchedTime_; }
+  void SetPreviuosWordMatchedTime(float seconds) { previuosWordMatchedTime_ = seconds; }
+  float PreviousLevelCompleteTime() const { return previousLevelCompleteTime_; }
+  void SetPreviousLevelCompleteTime(float seconds) { previousLevelCompleteTime_ = seconds; }
+  float PreviuosLocationComplete() const { return previuosLocationComplete_; }
+  void SetPreviuosLocationComplete(float seconds) { previuosLocationComplete_ = seconds; }
+
   void RemapRefs(const engine::RefRemap& remap) override;
 
  private:
+  float previuosWordMatchedTime_ = 0.0f;
+  float previousLevelCompleteTime_ = 0.0f;
+  float previuosLocationComplete_ = 0.0f;
   engine::Ref<WordItemController> currentWordItem_;
   std::shared_ptr<data::LevelCollection> currentLevel_;
   bool lineIsDrawning = false;
