@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "tools/common/ToolOutput.h"
+
 namespace tools {
 namespace {
 
@@ -52,6 +54,15 @@ ToolStatus PendingOutputs::Add(const std::string& path, std::string_view text) {
     return ToolStatus::Ok();
   }
 
+  // Only a plain file, new or replaced, waits for Commit; a link, a device or anything else is
+  // handed to WriteOutputAtomically at once, which knows how each is written.
+  mode_t mode = NewFileMode();
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) == 0) {
+    if (!S_ISREG(info.st_mode)) return WriteOutputAtomically(path, text);
+    mode = info.st_mode & 0777;  // a replaced file keeps its permissions
+  }
+
   std::string pattern = path + ".tmp.XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
@@ -66,7 +77,7 @@ ToolStatus PendingOutputs::Add(const std::string& path, std::string_view text) {
     return ToolStatus::Failure(why);
   };
   if (!WriteAll(fd, text)) return fail("cannot write");
-  if (::fchmod(fd, NewFileMode()) != 0) return fail("cannot set permissions");
+  if (::fchmod(fd, mode) != 0) return fail("cannot set permissions");
 #ifdef SYNC_FILE_RANGE_WRITE
   // Start the write-back now; Commit's fsync then mostly finds it done. Only a hint.
   (void)::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
