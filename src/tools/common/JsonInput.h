@@ -22,9 +22,16 @@ template <class T>
 std::optional<T> StreamJsonFile(const std::string& path) {
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
   if (!file) return std::nullopt;
-  std::optional<T> read = engine::TryFromJsonPieces<T>(
-      [stream = file.get()](char* into, std::size_t room) { return std::fread(into, 1, room, stream); });
-  if (std::ferror(file.get())) return std::nullopt;
+  // Past the input limit the text is cut short, so the read stops; ReadInputFile then says why.
+  std::size_t total = 0;
+  bool tooLarge = false;
+  std::optional<T> read = engine::TryFromJsonPieces<T>([&](char* into, std::size_t room) -> std::size_t {
+    const std::size_t got = std::fread(into, 1, room, file.get());
+    total += got;
+    if (total > kInputLimitBytes) tooLarge = true;
+    return tooLarge ? 0 : got;
+  });
+  if (tooLarge || std::ferror(file.get())) return std::nullopt;
   return read;
 }
 
