@@ -8,31 +8,15 @@
 #include <cstdio>
 #include <cstring>
 
+#include "tools/common/FileWriting.h"
 #include "tools/common/ToolOutput.h"
 
 namespace tools {
 namespace {
 
-std::string ErrnoText() { return std::strerror(errno); }
-
-bool WriteAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t written = ::write(fd, text.data(), text.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    text.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
-
-// The mode a plain new file would get, so the rename does not leave a private 0600 file.
-mode_t NewFileMode() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return static_cast<mode_t>(0666 & ~mask);
-}
+using detail::ErrnoText;
+using detail::NewFileMode;
+using detail::WriteAll;
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "tools/common/ToolOutput.h"
 
+#include "tools/common/FileWriting.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,31 +15,14 @@
 namespace tools {
 namespace {
 
-std::string ErrnoText() { return std::strerror(errno); }
-
-bool WriteAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t written = ::write(fd, text.data(), text.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    text.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
+using detail::ErrnoText;
+using detail::NewFileMode;
+using detail::WriteAll;
 
 ToolStatus WriteToStandardOutput(std::string_view text) {
   std::fflush(stdout);
   if (!WriteAll(STDOUT_FILENO, text)) return ToolStatus::Failure("standard output: cannot write: " + ErrnoText());
   return ToolStatus::Ok();
-}
-
-// The mode a plain new file would get, so the rename does not leave a private 0600 file.
-mode_t NewFileMode() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return static_cast<mode_t>(0666 & ~mask);
 }
 
 // A character device or a FIFO is written to as it stands: replacing it would turn /dev/null
