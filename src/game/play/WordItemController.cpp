@@ -13,8 +13,10 @@ namespace {
 std::string CardPart(const std::string& defenition) {
   if (defenition.find(';') == std::string::npos) return defenition;
   const std::vector<std::string> parts = engine::text::Split(defenition, ';');
+  if (parts.front().find_first_not_of(" \t") != std::string::npos) return parts.front();
   for (const std::string& part : parts) {
-    if (part.find_first_not_of(" \t") != std::string::npos) return part;
+    const std::string::size_type start = part.find_first_not_of(" \t");
+    if (start != std::string::npos) return part.substr(start);
   }
   return {};
 }

@@ -132,12 +132,15 @@ TEST_F(PlayEndToEndTest, AWrongTraceFlashesAndEmptiesTheSlotsOneByOne) {
     }
   }
   EXPECT_EQ(seen, (std::vector<std::string>{"TAC", "_AC", "__C", "___"}));
-  EXPECT_EQ(firstChange, 17);
+  EXPECT_EQ(firstChange, 18) << "0.25 s, then the first slot's pulse";
   EXPECT_EQ(game->Do("state")["coins"], 450);
 }
 
 TEST_F(PlayEndToEndTest, SteppingBackTakesTheLastTileOffAndLinesFollowTheFingerInTheSameFrame) {
   auto game = Open(450);
+  game->Do("drag DefenitionBar -400 0");  // to "cast": a word longer than the three tiles traced
+  game->Do("advance 0.5");
+  ASSERT_EQ(game->Play()["current"], 2);
   const std::string c = game->TileOf("c");
   const std::string a = game->TileOf("a");
   const std::string s = game->TileOf("s");
@@ -147,12 +150,12 @@ TEST_F(PlayEndToEndTest, SteppingBackTakesTheLastTileOffAndLinesFollowTheFingerI
   Json play = game->Play();
   EXPECT_EQ(play["trace"], "cas");
   EXPECT_EQ(play["segments"], 3) << "two tile-to-tile segments and one to the finger";
-  EXPECT_EQ(play["cards"][0]["slots"], "CAS");
+  EXPECT_EQ(play["cards"][2]["slots"], "CAS_");
   game->Do("move @" + a);
   play = game->Play();
   EXPECT_EQ(play["trace"], "ca");
   EXPECT_EQ(play["segments"], 2);
-  EXPECT_EQ(play["cards"][0]["slots"], "CA_");
+  EXPECT_EQ(play["cards"][2]["slots"], "CA__");
   game->Do("move @" + c);
   EXPECT_EQ(game->Play()["trace"], "c") << "back again onto the first tile";
   game->Do("move @" + c);
@@ -213,9 +216,13 @@ TEST_F(PlayEndToEndTest, TheDefinitionBarSwipesRoundItsThreeCards) {
   Json play = game->Play();
   EXPECT_EQ(play["swiping"], true) << "a release always moves, even short of the threshold";
   EXPECT_EQ(play["current"], 0);
-  game->Do("frames 12");
+  int frames = 0;
+  while (game->Play()["swiping"] == true && frames < 60) {
+    game->Do("frames 1");
+    ++frames;
+  }
+  EXPECT_EQ(frames, 13) << "the 0.2 s move, ended in the frame after its tween";
   play = game->Play();
-  EXPECT_EQ(play["swiping"], false);
   EXPECT_EQ(play["current"], 2);
   game->Do("drag DefenitionBar 250 0");
   game->Do("advance 0.5");
@@ -251,7 +258,10 @@ TEST_F(PlayEndToEndTest, LevelsThatCannotBePlayedAreRefusedAndNothingIsSaved) {
   }
   EXPECT_EQ(game.Ask("open-level 2 1")["ok"], false);
   EXPECT_EQ(game.Ask("open-level 1 6")["ok"], false);
-  EXPECT_EQ(game.Do("log")["lines"].size() >= 5, true);
+  const std::string log = game.Do("log")["lines"].dump();
+  int refusals = 0;
+  for (auto at = log.find("Level refused"); at != std::string::npos; at = log.find("Level refused", at + 1)) ++refusals;
+  EXPECT_EQ(refusals, 4) << log << " (a level without words is not even looked at)";
   EXPECT_EQ(game.Do("stored Player")["value"], Profile(450));
 }
 

@@ -38,7 +38,8 @@ nlohmann::ordered_json PlaySession::Do(const std::string& line) {
 }
 
 std::string PlaySession::TileOf(const std::string& letter, const std::vector<std::string>& skip) {
-  for (const auto& tile : Play()["ring"]) {
+  const nlohmann::ordered_json ring = Play()["ring"];
+  for (const auto& tile : ring) {
     const std::string name = tile["tile"];
     if (tile["letter"] == letter && std::find(skip.begin(), skip.end(), name) == skip.end()) return name;
   }
