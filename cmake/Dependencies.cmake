@@ -11,6 +11,12 @@ if(NOT TARGET CLI11::CLI11)
   add_library(CLI11::CLI11 INTERFACE IMPORTED)
   target_include_directories(CLI11::CLI11 INTERFACE ${CLI11_INCLUDE_DIR})
 endif()
+# Debian's libstemmer-dev ships a header and a library but no CMake or pkg-config file.
+find_path(SNOWBALL_INCLUDE_DIR libstemmer.h REQUIRED)
+find_library(SNOWBALL_LIBRARY stemmer REQUIRED)
+add_library(Snowball::stemmer UNKNOWN IMPORTED)
+set_target_properties(Snowball::stemmer PROPERTIES IMPORTED_LOCATION ${SNOWBALL_LIBRARY}
+  INTERFACE_INCLUDE_DIRECTORIES ${SNOWBALL_INCLUDE_DIR})
 pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
 pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 

@@ -70,7 +70,8 @@ bool LevelGenerator::HasNextSeed() {
 }
 
 bool LevelGenerator::Offer(data::LevelCollection& level, const PoolEntry& entry) {
-  if (!wordsInCollection_[entry.wordId] && level.AddWordToCollection(entry.record, entry.word16)) {
+  if (!wordsInCollection_[entry.wordId] && (!joinTest_ || joinTest_(*entry.record, level)) &&
+      level.AddWordToCollection(entry.record, entry.word16)) {
     wordsInCollection_[entry.wordId] = true;
   }
   return level.words.size() >= static_cast<std::size_t>(kLevelLimit);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,10 @@ class LevelGenerator {
   static constexpr int kShortestWord = 3;
   static constexpr int kLongestWord = 8;
 
+  // A further test a word must pass to join a level as grown so far (the content tools keep cards
+  // from giving another answer of the level away); empty: every word the letters allow may join.
+  using JoinTest = std::function<bool(const data::SerializedWord& word, const data::LevelCollection& level)>;
+
   struct PhaseSummary {
     int maxLetterCount = 0;
     int seedsTaken = 0;   // CurrentWordInBase when the phase ended
@@ -41,6 +46,9 @@ class LevelGenerator {
   bool HasNextSeed();
   // Takes the next seed and grows its level; call only after HasNextSeed returned true.
   void TakeSeed();
+
+  // Takes effect from the next offer; a word it refuses stays unused and is offered again later.
+  void SetJoinTest(JoinTest test) { joinTest_ = std::move(test); }
 
   bool Running() const { return running_; }
   std::int32_t CurrentWordInBase() const { return currentWordInBase_; }
@@ -72,6 +80,7 @@ class LevelGenerator {
 
   std::array<EntryPool, kLongestWord - kShortestWord + 1> pools_;
   std::array<LevelList, kPhaseCount> levels_;
+  JoinTest joinTest_;
   std::vector<bool> wordsInCollection_;  // by wordId: the string joined a level in this run
   std::vector<PhaseSummary> summaries_;
   bool running_ = false;

@@ -110,5 +110,18 @@ TEST(LevelGeneratorTest, PoolFileSharesTheGeneratedLevels) {
   EXPECT_TRUE(pools.FourthLevels.empty());
 }
 
+TEST(LevelGeneratorTest, AWordTheJoinTestRefusesStaysUnusedForALaterLevel) {
+  data::LevelGenerator generator;
+  // Stands in for the content tools' stem check: "eat" may not sit next to "tea".
+  generator.SetJoinTest([](const data::SerializedWord& word, const data::LevelCollection& level) {
+    return !(word.word == "eat" && level.HasSameWord("tea"));
+  });
+  RunToEnd(generator, Words({"tea", "eat", "ate", "ten", "net", "ant"}));
+  const auto& first = generator.Levels(0);
+  ASSERT_EQ(first.size(), 2u);
+  EXPECT_THAT(WordsOf(first[0]->words), ElementsAre("tea", "ate", "ten"));
+  EXPECT_THAT(WordsOf(first[1]->words), ElementsAre("eat", "net", "ant"));
+}
+
 }  // namespace
 }  // namespace tools

@@ -46,6 +46,8 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual unsigned HandledPointerEvents() const { return PointerEvents::None; }
   // Whether this component makes its object's rectangle catch pointers.
   virtual bool IsRaycastTarget() const { return HandledPointerEvents() != PointerEvents::None; }
+  // Whether the object's children are seen and touched only inside the object's rectangle.
+  virtual bool ClipsChildren() const { return false; }
 
   virtual void Awake() {}
   virtual void OnEnable() {}

@@ -12,6 +12,8 @@ void Visit(SceneObject& node, bool inputOn, Vector2 point, SceneObject*& topmost
     if (auto* raycaster = dynamic_cast<InputRaycaster*>(node.ComponentAt(i))) inputOn = raycaster->Enabled();
   }
   if (inputOn && HitTester::IsReceiver(node) && node.ContainsWorldPoint(point)) topmost = &node;
+  // What a clipping object hides of its children cannot be touched either.
+  if (node.ClipsChildren() && !node.ContainsWorldPoint(point)) return;
   for (int i = 0; i < node.ChildCount(); ++i) Visit(*node.ChildAt(i), inputOn, point, topmost);
 }
 

@@ -228,4 +228,11 @@ bool SceneObject::ContainsWorldPoint(Vector2 world) const {
   return std::abs(local.x) <= size_.x / 2 && std::abs(local.y) <= size_.y / 2;
 }
 
+bool SceneObject::ClipsChildren() const {
+  for (const auto& component : components_) {
+    if (!component->IsDestroyed() && component->Enabled() && component->ClipsChildren()) return true;
+  }
+  return false;
+}
+
 }  // namespace engine

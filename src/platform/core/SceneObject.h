@@ -98,6 +98,8 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   void SetSize(Vector2 size) { size_ = size; }
   // Whether the world point lies in the rectangle (edges included); never for an empty size.
   bool ContainsWorldPoint(Vector2 world) const;
+  // Whether an active, enabled component clips this object's children to its rectangle.
+  bool ClipsChildren() const;
 
   // --- components ---
   // Adds a new T(args...); Awake (and OnEnable) run at once if the object is active.

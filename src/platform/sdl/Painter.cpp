@@ -142,6 +142,22 @@ void Painter::DrawPolyline(const std::vector<SDL_FPoint>& points, PolylineStyle 
   Submit();
 }
 
+void Painter::SetClip(float left, float top, float width, float height) {
+  Submit();
+  const SDL_FPoint topLeft = ToTarget(left, top);
+  const SDL_FPoint bottomRight = ToTarget(left + width, top + height);
+  const int x = static_cast<int>(std::floor(topLeft.x));
+  const int y = static_cast<int>(std::floor(topLeft.y));
+  const SDL_Rect rect{x, y, std::max(0, static_cast<int>(std::ceil(bottomRight.x)) - x),
+                      std::max(0, static_cast<int>(std::ceil(bottomRight.y)) - y)};
+  SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+void Painter::ClearClip() {
+  Submit();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
 void Painter::FillBars(SDL_Color color, int targetWidth, int targetHeight) {
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
   const SDL_FPoint topLeft = ToTarget(0.0f, 0.0f);

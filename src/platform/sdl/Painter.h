@@ -58,6 +58,9 @@ class Painter {
   void DrawText(std::string_view utf8, const TextStyle& style, const Placement& box);
   // A thick line through design points; widths are in design pixels.
   void DrawPolyline(const std::vector<SDL_FPoint>& points, PolylineStyle style);
+  // Limits drawing to the design rectangle (left, top, width, height) until ClearClip.
+  void SetClip(float left, float top, float width, float height);
+  void ClearClip();
   // Draws the bars outside the canvas so nothing drawn past its edge shows in the window.
   void FillBars(SDL_Color color, int targetWidth, int targetHeight);
 

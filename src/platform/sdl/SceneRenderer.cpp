@@ -18,6 +18,7 @@ struct DrawItem {
   const Image* image;  // exactly one of image, line and text is set
   const LineRenderer* line;
   const Text* text;
+  const SceneObject* clip;  // the nearest ancestor that clips what it holds, or null
 };
 
 Uint8 Channel(float value) {
@@ -87,7 +88,8 @@ bool Drawn(const Component* component) {
 
 // Lines on the given sibling objects whose sorting order is below 0 (behind) or above 0 (over),
 // lowest order first: drawn before or after all those siblings, within what their parent draws.
-void CollectSorted(const std::vector<const SceneObject*>& siblings, bool behind, std::vector<DrawItem>& items) {
+void CollectSorted(const std::vector<const SceneObject*>& siblings, bool behind, const SceneObject* clip,
+                   std::vector<DrawItem>& items) {
   std::vector<DrawItem> lines;
   for (const SceneObject* object : siblings) {
     if (!object->ActiveInHierarchy()) continue;
@@ -95,7 +97,7 @@ void CollectSorted(const std::vector<const SceneObject*>& siblings, bool behind,
       auto* line = dynamic_cast<const LineRenderer*>(object->ComponentAt(i));
       if (!Drawn(line)) continue;
       if (behind ? line->SortingOrder() < 0 : line->SortingOrder() > 0) {
-        lines.push_back({line->SortingOrder(), object, nullptr, line, nullptr});
+        lines.push_back({line->SortingOrder(), object, nullptr, line, nullptr, clip});
       }
     }
   }
@@ -103,32 +105,34 @@ void CollectSorted(const std::vector<const SceneObject*>& siblings, bool behind,
   items.insert(items.end(), lines.begin(), lines.end());
 }
 
-void CollectObject(const SceneObject& object, std::vector<DrawItem>& items);
+void CollectObject(const SceneObject& object, const SceneObject* clip, std::vector<DrawItem>& items);
 
-void CollectSiblings(const std::vector<const SceneObject*>& siblings, std::vector<DrawItem>& items) {
-  CollectSorted(siblings, true, items);
-  for (const SceneObject* sibling : siblings) CollectObject(*sibling, items);
-  CollectSorted(siblings, false, items);
+void CollectSiblings(const std::vector<const SceneObject*>& siblings, const SceneObject* clip,
+                     std::vector<DrawItem>& items) {
+  CollectSorted(siblings, true, clip, items);
+  for (const SceneObject* sibling : siblings) CollectObject(*sibling, clip, items);
+  CollectSorted(siblings, false, clip, items);
 }
 
 // Depth first, parents before children; lines of order 0 in place.
-void CollectObject(const SceneObject& object, std::vector<DrawItem>& items) {
+void CollectObject(const SceneObject& object, const SceneObject* clip, std::vector<DrawItem>& items) {
   if (!object.ActiveInHierarchy()) return;
   for (int i = 0; i < object.ComponentCount(); ++i) {
     const Component* component = object.ComponentAt(i);
     if (!Drawn(component)) continue;
     if (auto* image = dynamic_cast<const Image*>(component)) {
-      items.push_back({0, &object, image, nullptr, nullptr});
+      items.push_back({0, &object, image, nullptr, nullptr, clip});
     } else if (auto* text = dynamic_cast<const Text*>(component)) {
-      items.push_back({0, &object, nullptr, nullptr, text});
+      items.push_back({0, &object, nullptr, nullptr, text, clip});
     } else if (auto* line = dynamic_cast<const LineRenderer*>(component); line && line->SortingOrder() == 0) {
-      items.push_back({0, &object, nullptr, line, nullptr});
+      items.push_back({0, &object, nullptr, line, nullptr, clip});
     }
   }
   std::vector<const SceneObject*> children;
   children.reserve(static_cast<size_t>(object.ChildCount()));
   for (int i = 0; i < object.ChildCount(); ++i) children.push_back(object.ChildAt(i));
-  CollectSiblings(children, items);
+  // Nested clipping objects: the innermost one wins (menus never nest scroll views).
+  CollectSiblings(children, object.ClipsChildren() ? &object : clip, items);
 }
 
 }  // namespace
@@ -142,12 +146,23 @@ void SceneRenderer::Draw(World& world, Painter& painter) {
   std::vector<DrawItem> items;
   std::vector<const SceneObject*> roots;
   for (int i = 0; i < world.RootCount(); ++i) roots.push_back(world.RootAt(i));
-  CollectSiblings(roots, items);
+  CollectSiblings(roots, nullptr, items);
+  const SceneObject* clip = nullptr;
   for (const DrawItem& item : items) {
+    if (item.clip != clip) {
+      clip = item.clip;
+      if (clip == nullptr) {
+        painter.ClearClip();
+      } else {
+        const headless::ScreenRect rect = headless::ScreenRect::Of(*clip);
+        painter.SetClip(rect.Left(), rect.Top(), rect.width, rect.height);
+      }
+    }
     if (item.image) DrawImage(*item.object, *item.image, painter);
     if (item.line) DrawLine(*item.object, *item.line, painter);
     if (item.text) DrawLabel(*item.object, *item.text, painter);
   }
+  if (clip != nullptr) painter.ClearClip();
 }
 
 }  // namespace engine::sdl

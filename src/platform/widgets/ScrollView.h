@@ -1,6 +1,7 @@
 #pragma once
 // A window onto a larger content object (a child of the scroll view's object): dragging moves
-// the content along the enabled axes with the finger. When clamped, the content cannot be pulled
+// the content along the enabled axes with the finger, and the content is drawn and touched only
+// inside the scroll view's own rectangle. When clamped, the content cannot be pulled
 // past its edges: it stays pinned to the top (and left) while it is smaller than the window.
 
 #include "platform/core/ComponentOf.h"
@@ -31,6 +32,7 @@ class ScrollView : public ComponentOf<ScrollView> {
   Vector3 ClampedPosition(Vector3 position) const;
 
   unsigned HandledPointerEvents() const override { return PointerEvents::AnyDrag; }
+  bool ClipsChildren() const override { return true; }
   void OnBeginDrag(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent& event) override;

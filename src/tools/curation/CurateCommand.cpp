@@ -10,6 +10,8 @@
 #include "tools/common/ToolFailure.h"
 #include "tools/common/ToolOutput.h"
 #include "tools/curation/EnglishCurator.h"
+#include "tools/curation/MainSense.h"
+#include "tools/curation/StemCheck.h"
 #include "tools/curation/WordDatabaseFile.h"
 #include "tools/wordnet/WordNetDirectory.h"
 
@@ -23,8 +25,10 @@ struct CurateArguments {
   std::string wordList = curation::CommonWordList::kDefaultPath;
   bool noWordnet = false;
   bool noWordList = false;
-  // Ten tags keeps about 2,300 everyday words, enough for nine full chapters.
-  std::uint32_t minTags = 10;
+  // Five tags keeps about 2,400 everyday words with their main sense, enough for nine full chapters.
+  std::uint32_t minTags = 5;
+  std::uint32_t verbLead = 4;
+  bool noStemCheck = false;
   std::size_t limit = 0;
 };
 
@@ -58,10 +62,15 @@ void RunCurate(const CurateArguments& args) {
     }
   }
 
+  curation::MainSense mainSense(reader, tagCounts);
+  curation::StemCheck stems;
   curation::CurationOptions options;
   options.commonWords = args.noWordList ? nullptr : &commonWords;
   options.tagCounts = args.noWordnet ? nullptr : &tagCounts;
+  options.mainSense = args.noWordnet ? nullptr : &mainSense;
+  options.stems = args.noStemCheck ? nullptr : &stems;
   options.minTagCount = args.minTags;
+  options.verbLead = args.verbLead;
   options.limit = args.limit;
   curation::OffensiveWords offensive(args.noWordnet ? nullptr : &reader);
   curation::EnglishCurator curator(options, offensive);
@@ -71,10 +80,16 @@ void RunCurate(const CurateArguments& args) {
   ToolStatus written = WriteOutputAtomically(args.output, curation::WordDatabaseFile::Write(kept, merged.playForm));
   if (!written) FailTool(written.message);
   std::fprintf(stderr,
-               "curate: %zu read, %zu not plain words, %zu uncommon, %zu offensive, %zu giving the answer away, "
-               "%zu repeated, %zu over the limit; %zu kept\n",
-               report.read, report.notPlain, report.uncommon, report.offensive, report.givesAnswerAway, report.repeated,
-               report.overLimit, report.kept);
+               "curate: %zu records read, %zu not plain words; of %zu words %zu uncommon (under %u tags%s), "
+               "%zu function words, %zu without a noun/adjective sense, %zu verbs/adverbs (a verb/adverb sense with "
+               "%ux the main sense's tags or more), %zu whose main sense has no record, %zu offensive, %zu whose card "
+               "gives the answer away (%s), %zu over the limit; %zu kept, each with %s\n",
+               report.read, report.notPlain, report.words, report.uncommon, args.minTags,
+               args.noWordList ? "" : " or not in the word list", report.functionWords, report.noNounOrAdjective,
+               report.verbOrAdverbAhead, args.verbLead, report.mainSenseMissing, report.offensive,
+               report.givesAnswerAway, args.noStemCheck ? "naming it" : "naming it or sharing its stem",
+               report.overLimit, report.kept,
+               args.noWordnet ? "its first noun/adjective record" : "its main sense (most tagged noun/adjective sense)");
 }
 
 }  // namespace
@@ -82,7 +97,16 @@ void RunCurate(const CurateArguments& args) {
 void RegisterCurateCommand(CLI::App& app) {
   auto args = std::make_shared<CurateArguments>();
   CLI::App* command = app.add_subcommand(
-      "curate", "Keep common, clean words whose definitions do not give them away, most familiar first");
+      "curate",
+      "Keep one record per common, clean answer word, most familiar first.\n"
+      "The record kept shows the word's main sense: among its noun and adjective senses the one with\n"
+      "the most tags in cntlist.rev (ties: noun first, then the lower sense number). A word is dropped\n"
+      "when it is not plain a-z, has fewer than --min-tags tags in all or is not in the --words list,\n"
+      "is a function word (pronoun, determiner, preposition, conjunction, auxiliary, here/there/now/then),\n"
+      "has no noun or adjective sense, has a verb or adverb sense with at least --verb-lead times the\n"
+      "main sense's tags (untagged counts as 1), has no record whose definition is the main sense, is\n"
+      "offensive, or when the card (the definition up to its first ';') names the word or shares a\n"
+      "Snowball stem with it (equal stems, or a stem of 3+ letters beginning the other).");
   command->add_option("databases", args->inputs, "Word database JSON files (builder or play records), merged in order")
       ->required();
   command->add_option("-o,--output", args->output, "Where to write the curated database (\"-\": standard output)")
@@ -95,6 +119,10 @@ void RegisterCurateCommand(CLI::App& app) {
   command->add_flag("--no-word-list", args->noWordList, "Do not require answers to be in the word list");
   command->add_option("--min-tags", args->minTags, "Fewest tags in the concordance texts a common word needs")
       ->capture_default_str();
+  command->add_option("--verb-lead", args->verbLead,
+                      "Drop a word whose best verb/adverb sense has this many times its main sense's tags")
+      ->capture_default_str();
+  command->add_flag("--no-stem-check", args->noStemCheck, "Only a card naming its word gives it away");
   command->add_option("--limit", args->limit, "Keep at most this many words (0: all)")->capture_default_str();
   command->callback([args] { RunCurate(*args); });
 }

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
-#include <unordered_set>
+#include <unordered_map>
 
+#include "tools/curation/FunctionWords.h"
 #include "tools/curation/PlainWord.h"
+#include "tools/wordnet/PartOfSpeech.h"
 
 namespace tools::curation {
 namespace {
@@ -16,6 +18,16 @@ std::string Lower(std::string_view text) {
   return lower;
 }
 
+bool IsVerbOrAdverb(const wordnet::Synset& synset) {
+  return synset.pos == wordnet::PartOfSpeech::Verb || synset.pos == wordnet::PartOfSpeech::Adverb;
+}
+
+// Builder records name the part of speech "Verb" or "Adverb"; play records may say it in lower case.
+bool IsNounOrAdjectiveRecord(const data::SerializedWord& record) {
+  const std::string pos = Lower(record.partOfSpeech);
+  return pos != "verb" && pos != "adverb";
+}
+
 }  // namespace
 
 bool EnglishCurator::CardGivesAnswerAway(const data::SerializedWord& record) {
@@ -24,54 +36,101 @@ bool EnglishCurator::CardGivesAnswerAway(const data::SerializedWord& record) {
   return card.find(Lower(record.word)) != std::string::npos;
 }
 
-std::vector<std::shared_ptr<data::SerializedWord>> EnglishCurator::Curate(
-    const std::vector<std::shared_ptr<data::SerializedWord>>& words, CurationReport& report) const {
-  struct Candidate {
-    std::shared_ptr<data::SerializedWord> record;
-    std::uint32_t tags = 0;
-    std::size_t position = 0;
-  };
-  std::vector<Candidate> candidates;
-  std::unordered_set<std::string> seen;
+bool EnglishCurator::GivesAway(const data::SerializedWord& record) const {
+  if (record.defenition.empty() || CardGivesAnswerAway(record)) return true;
+  return options_.stems != nullptr && options_.stems->GivesAway(StemCheck::CardOf(record.defenition), record.word);
+}
+
+EnglishCurator::Verdict EnglishCurator::Choose(const std::string& word, const Records& records,
+                                               std::shared_ptr<data::SerializedWord>& chosen) const {
+  if ((options_.commonWords && !options_.commonWords->Contains(word)) ||
+      (options_.tagCounts && options_.tagCounts->Count(word) < options_.minTagCount)) {
+    return Verdict::Uncommon;
+  }
+  if (FunctionWords::Contains(word)) return Verdict::FunctionWord;
+
+  Records candidates;
+  for (const auto& record : records) {
+    if (IsNounOrAdjectiveRecord(*record)) candidates.push_back(record);
+  }
+  if (options_.mainSense != nullptr) {
+    const WordSenses senses = options_.mainSense->Of(word);
+    if (senses.mainNounOrAdjective == nullptr) return Verdict::NoNounOrAdjective;
+    if (senses.mostTagged != nullptr && IsVerbOrAdverb(*senses.mostTagged) &&
+        senses.mostTaggedTags >= options_.verbLead * std::max<std::uint32_t>(senses.mainTags, 1)) {
+      return Verdict::VerbOrAdverbAhead;
+    }
+    const std::string_view mainGloss = senses.mainNounOrAdjective->gloss;
+    std::erase_if(candidates, [&](const auto& record) { return record->defenition != mainGloss; });
+    if (candidates.empty()) return Verdict::MainSenseMissing;
+  } else if (candidates.empty()) {
+    return Verdict::NoNounOrAdjective;
+  }
+
+  // Records of one word share the word's offensiveness but not their gloss, so each is tried.
+  Verdict firstFault = Verdict::Kept;
+  for (const auto& record : candidates) {
+    Verdict fault = offensive_.IsOffensive(word, record->defenition) ? Verdict::Offensive
+                    : GivesAway(*record)                             ? Verdict::GivesAnswerAway
+                                                                     : Verdict::Kept;
+    if (fault == Verdict::Kept) {
+      chosen = record;
+      return Verdict::Kept;
+    }
+    if (firstFault == Verdict::Kept) firstFault = fault;
+  }
+  return firstFault;
+}
+
+std::vector<std::shared_ptr<data::SerializedWord>> EnglishCurator::Curate(const Records& words,
+                                                                          CurationReport& report) const {
   report = {};
+  // Records grouped by word, words in the order they first appear.
+  std::vector<std::string> order;
+  std::unordered_map<std::string, Records> byWord;
   for (const auto& record : words) {
     ++report.read;
     if (record == nullptr || !IsPlainWord(record->word)) {
       ++report.notPlain;
       continue;
     }
-    std::uint32_t tags = options_.tagCounts ? options_.tagCounts->Count(record->word) : 0;
-    if ((options_.commonWords && !options_.commonWords->Contains(record->word)) ||
-        (options_.tagCounts && tags < options_.minTagCount)) {
-      ++report.uncommon;
-      continue;
+    auto [entry, isNew] = byWord.try_emplace(record->word);
+    if (isNew) order.push_back(record->word);
+    entry->second.push_back(record);
+  }
+  report.words = order.size();
+
+  struct Candidate {
+    std::shared_ptr<data::SerializedWord> record;
+    std::uint32_t tags = 0;
+  };
+  std::vector<Candidate> kept;
+  for (const std::string& word : order) {
+    std::shared_ptr<data::SerializedWord> chosen;
+    switch (Choose(word, byWord[word], chosen)) {
+      case Verdict::Kept:
+        kept.push_back({chosen, options_.tagCounts ? options_.tagCounts->Count(word) : 0});
+        break;
+      case Verdict::Uncommon: ++report.uncommon; break;
+      case Verdict::FunctionWord: ++report.functionWords; break;
+      case Verdict::NoNounOrAdjective: ++report.noNounOrAdjective; break;
+      case Verdict::VerbOrAdverbAhead: ++report.verbOrAdverbAhead; break;
+      case Verdict::MainSenseMissing: ++report.mainSenseMissing; break;
+      case Verdict::Offensive: ++report.offensive; break;
+      case Verdict::GivesAnswerAway: ++report.givesAnswerAway; break;
     }
-    if (offensive_.IsOffensive(record->word, record->defenition)) {
-      ++report.offensive;
-      continue;
-    }
-    if (record->defenition.empty() || CardGivesAnswerAway(*record)) {
-      ++report.givesAnswerAway;
-      continue;
-    }
-    if (!seen.insert(record->word).second) {
-      ++report.repeated;
-      continue;
-    }
-    candidates.push_back({record, tags, candidates.size()});
   }
   // Most tagged first; equal counts keep their input order so runs are reproducible.
-  std::stable_sort(candidates.begin(), candidates.end(),
-                   [](const Candidate& a, const Candidate& b) { return a.tags > b.tags; });
-  if (options_.limit != 0 && candidates.size() > options_.limit) {
-    report.overLimit = candidates.size() - options_.limit;
-    candidates.resize(options_.limit);
+  std::stable_sort(kept.begin(), kept.end(), [](const Candidate& a, const Candidate& b) { return a.tags > b.tags; });
+  if (options_.limit != 0 && kept.size() > options_.limit) {
+    report.overLimit = kept.size() - options_.limit;
+    kept.resize(options_.limit);
   }
-  std::vector<std::shared_ptr<data::SerializedWord>> kept;
-  kept.reserve(candidates.size());
-  for (Candidate& candidate : candidates) kept.push_back(std::move(candidate.record));
-  report.kept = kept.size();
-  return kept;
+  Records result;
+  result.reserve(kept.size());
+  for (Candidate& candidate : kept) result.push_back(std::move(candidate.record));
+  report.kept = result.size();
+  return result;
 }
 
 }  // namespace tools::curation

@@ -1,8 +1,13 @@
 #pragma once
-// Turns a word database into one a player enjoys: keeps plain lower-case words that are
-// common (in the everyday word list, tagged often enough in the concordance texts), drops
-// offensive words, definitions whose card gives the answer away and repeated answers, and
-// orders the most familiar words first so the first chapters are the easiest.
+// Turns a word database into one a player enjoys. Per answer word it keeps one record: the one
+// whose definition is the word's main sense (its most tagged noun or adjective sense) when the
+// lexical database is at hand, else the word's first noun or adjective record. A word is dropped
+// when it is not a plain lower-case word, is uncommon (not in the everyday word list, or tagged
+// too rarely in the concordance texts), is a function word, has no noun or adjective sense, is
+// really a verb or adverb (its most tagged sense is one and leads the main sense by the verb lead
+// or more), has no record showing its main sense, is offensive, or when the kept card gives it
+// away (naming it, or by stem). The most familiar words come first so the first chapters are
+// the easiest.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,7 +16,9 @@
 
 #include "data/SerializedWord.h"
 #include "tools/curation/CommonWordList.h"
+#include "tools/curation/MainSense.h"
 #include "tools/curation/OffensiveWords.h"
+#include "tools/curation/StemCheck.h"
 #include "tools/curation/TagCountList.h"
 
 namespace tools::curation {
@@ -19,17 +26,25 @@ namespace tools::curation {
 struct CurationOptions {
   const CommonWordList* commonWords = nullptr;  // null: no word-list test
   const TagCountList* tagCounts = nullptr;      // null: no tag-count test, input order kept
+  const MainSense* mainSense = nullptr;         // null: the first noun or adjective record is kept
+  const StemCheck* stems = nullptr;             // null: only a card naming its word gives it away
   std::uint32_t minTagCount = 1;                // fewer tags than this: too rare
+  std::uint32_t verbLead = 4;                   // a verb/adverb sense with this many times the main sense's tags wins
   std::size_t limit = 0;                        // keep at most this many (0: all)
 };
 
+// Records read and not plain are counted in records; every other figure in words.
 struct CurationReport {
   std::size_t read = 0;
   std::size_t notPlain = 0;
+  std::size_t words = 0;
   std::size_t uncommon = 0;
+  std::size_t functionWords = 0;
+  std::size_t noNounOrAdjective = 0;
+  std::size_t verbOrAdverbAhead = 0;
+  std::size_t mainSenseMissing = 0;
   std::size_t offensive = 0;
   std::size_t givesAnswerAway = 0;
-  std::size_t repeated = 0;
   std::size_t overLimit = 0;
   std::size_t kept = 0;
 };
@@ -39,7 +54,8 @@ class EnglishCurator {
   EnglishCurator(CurationOptions options, const OffensiveWords& offensive)
       : options_(options), offensive_(offensive) {}
 
-  // The kept records (the same objects), most familiar first; report counts every drop by reason.
+  // The kept records (the same objects), one per word, most familiar first; report counts every
+  // drop by reason.
   std::vector<std::shared_ptr<data::SerializedWord>> Curate(
       const std::vector<std::shared_ptr<data::SerializedWord>>& words, CurationReport& report) const;
 
@@ -47,6 +63,14 @@ class EnglishCurator {
   static bool CardGivesAnswerAway(const data::SerializedWord& record);
 
  private:
+  using Records = std::vector<std::shared_ptr<data::SerializedWord>>;
+  enum class Verdict { Kept, Uncommon, FunctionWord, NoNounOrAdjective, VerbOrAdverbAhead, MainSenseMissing,
+                       Offensive, GivesAnswerAway };
+
+  // Picks the record to keep among the records of one word, or says why the word goes.
+  Verdict Choose(const std::string& word, const Records& records, std::shared_ptr<data::SerializedWord>& chosen) const;
+  bool GivesAway(const data::SerializedWord& record) const;
+
   CurationOptions options_;
   const OffensiveWords& offensive_;
 };

@@ -13,6 +13,7 @@
 #include "tools/common/SimulatedRun.h"
 #include "tools/common/ToolFailure.h"
 #include "tools/common/ToolOutput.h"
+#include "tools/curation/StemCheck.h"
 #include "tools/levels/WordBaseManager.h"
 
 namespace tools {
@@ -25,6 +26,7 @@ struct GenerateLevelsOptions {
   std::string output = "-";
   int indent = 2;
   bool verbose = false;
+  bool noStemCheck = false;
 };
 
 template <class DataBase>
@@ -77,6 +79,13 @@ void Run(const GenerateLevelsOptions& options) {
   auto manager = world.CreateObject("WordBaseManager")->AddComponent<WordBaseManager>();
   manager->WordDataBase = input;
   manager->JsonIndent = options.indent;
+  std::shared_ptr<curation::StemCheck> stems;
+  if (!options.noStemCheck) {
+    stems = std::make_shared<curation::StemCheck>();
+    manager->CanJoinLevel = [stems](const data::SerializedWord& word, const data::LevelCollection& level) {
+      return stems->FitsLevel(word, level);
+    };
+  }
   manager->GenerateLevels();
   {
     ProgressBar bar("generate-levels");
@@ -113,6 +122,10 @@ void RegisterGenerateLevelsCommand(CLI::App& app) {
   command->add_option("-o,--output", options->output, "Level pool file to write ('-': standard output)")
       ->capture_default_str();
   command->add_option("--indent", options->indent, "Spaces per JSON level (-1: one line)")->capture_default_str();
+  command->add_flag("--no-stem-check", options->noStemCheck,
+                    "Let a word join a level even when its card shares a Snowball stem with an answer of the level "
+                    "(its own included), a card of the level with it, or its answer with another (equal stems, or "
+                    "a stem of 3+ letters beginning the other)");
   command->add_flag("--verbose", options->verbose, "Show the generator's log (definition parts naming their word)");
   command->callback([options] { Run(*options); });
 }

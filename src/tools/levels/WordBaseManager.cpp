@@ -18,6 +18,7 @@ void WordBaseManager::GenerateLevels() {
   if (!WordDataBase) return;
   // Two runs over one generator at once would interleave their seeds; the newer one wins.
   generation_.Stop();
+  generator_.SetJoinTest(CanJoinLevel);
   generator_.StartRun(WordDataBase->words);
   CurrentWordInBase = generator_.CurrentWordInBase();
   generation_ = StartRoutine(CreateDataBaseLevels());

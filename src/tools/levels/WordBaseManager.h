@@ -31,6 +31,7 @@ class WordBaseManager : public engine::ComponentOf<WordBaseManager> {
   std::optional<std::string> ItemsForLocationCollection;         // pool file text for the chapter build
   std::optional<std::string> WordBaseToDevelop;  // dictionary text to import, UTF-8; absent: nothing to do
   int JsonIndent = -1;  // -1: one line; otherwise spaces per level in the texts made
+  data::LevelGenerator::JoinTest CanJoinLevel;  // further test for a word joining a level, may be empty
   DictionaryImporter::Progress ImportProgress;  // told how far the import has read, may be empty
 
   // --- watched while a run goes ---

@@ -61,4 +61,25 @@ void ExpectSoundChapterFile(const data::LocationCollection& file, bool fullChapt
   }
 }
 
+void ExpectNoCardGivesAnAnswerAway(const data::LocationCollection& file, const tools::curation::StemCheck& stems,
+                                   const std::string& name) {
+  for (std::size_t c = 0; c < file.Locations.size(); ++c) {
+    for (std::size_t l = 0; l < file.Locations[c]->Levels.size(); ++l) {
+      const auto& words = file.Locations[c]->Levels[l]->words;
+      const std::string where = name + " chapter " + std::to_string(c) + " level " + std::to_string(l);
+      for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string_view card = tools::curation::StemCheck::CardOf(words[i]->defenition);
+        for (std::size_t j = 0; j < words.size(); ++j) {
+          EXPECT_FALSE(stems.GivesAway(card, words[j]->word))
+              << where << ": the card of " << words[i]->word << " gives " << words[j]->word << " away: " << card;
+          if (j > i) {
+            EXPECT_FALSE(stems.GivesAway(words[i]->word, words[j]->word))
+                << where << ": " << words[i]->word << " and " << words[j]->word << " are one word family";
+          }
+        }
+      }
+    }
+  }
+}
+
 }  // namespace pipeline

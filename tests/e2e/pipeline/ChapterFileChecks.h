@@ -6,10 +6,16 @@
 #include <string>
 
 #include "data/LocationCollection.h"
+#include "tools/curation/StemCheck.h"
 
 namespace pipeline {
 
 // Checks the rules above on every level; fullChapters also asks for 9 chapters of 9 levels.
 void ExpectSoundChapterFile(const data::LocationCollection& file, bool fullChapters, const std::string& name);
+
+// No card of a level (before its first ";") shares a stem with an answer of that level, its own
+// included, and no two answers of a level are of one word family.
+void ExpectNoCardGivesAnAnswerAway(const data::LocationCollection& file, const tools::curation::StemCheck& stems,
+                                   const std::string& name);
 
 }  // namespace pipeline

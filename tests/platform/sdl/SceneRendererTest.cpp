@@ -5,6 +5,7 @@
 #include "platform/core/Camera.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/LineRenderer.h"
+#include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Text.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,20 @@ TEST_F(SceneRendererTest, ParentsBeforeChildrenAndLaterSiblingsOnTop) {
   EXPECT_TRUE(Is(At(220, 300), kRed));
   EXPECT_TRUE(Is(At(270, 300), kGreen));
   EXPECT_TRUE(Is(At(340, 300), kBlue));
+}
+
+TEST_F(SceneRendererTest, AScrollViewShowsItsContentOnlyInsideItsRectangle) {
+  auto window = world.CreateObject("Window");
+  window->SetPosition(Camera::Main().ScreenToWorld(Vector3(540, 960, 0)));
+  window->SetSize(Vector2(400, 400));
+  window->AddComponent<ScrollView>();
+  Box("Content", 540, 960, 400, 1000, kGreen, window);
+  Box("After", 100, 100, 50, 50, kBlue);  // drawing after the scroll view is not clipped
+  EXPECT_TRUE(Is(At(540, 960), kGreen));
+  EXPECT_TRUE(Is(At(540, 1150), kGreen));
+  EXPECT_EQ(At(540, 500).g, SceneRenderer::kBackground.g) << "content above the window is hidden";
+  EXPECT_EQ(At(540, 1400).g, SceneRenderer::kBackground.g) << "content below the window is hidden";
+  EXPECT_TRUE(Is(At(100, 100), kBlue));
 }
 
 TEST_F(SceneRendererTest, InactiveObjectsDisabledComponentsAndTemplatesAreNotDrawn) {

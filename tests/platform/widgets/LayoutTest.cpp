@@ -6,6 +6,7 @@
 
 #include "platform/core/World.h"
 #include "platform/widgets/GridLayout.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/TextMetrics.h"
@@ -137,6 +138,24 @@ TEST_F(LayoutTest, ScrollViewDragsContentWithTheFingerWithinItsEdges) {
   scroll->SetClamped(false);
   scroll->ScrollBy({50, -50});
   EXPECT_FLOAT_EQ(content->LocalPosition().y, -350.0f);
+}
+
+TEST_F(LayoutTest, ScrollViewContentIsTouchedOnlyInsideTheWindow) {
+  auto window = MakeBox({400, 400});  // screen 340..740 across, 760..1160 down
+  window->AddComponent<ScrollView>();
+  auto content = AddChild(window, {400, 1000});
+  int clicks = 0;
+  content->AddComponent<Button>()->OnClick().AddListener([&clicks] { ++clicks; });
+  auto tap = [&](Vector2 at) {
+    world_.GetInput().PushPointerDown(0, at);
+    world_.Step();
+    world_.GetInput().PushPointerUp(0, at);
+    world_.Step();
+  };
+  tap({540, 960});  // inside the window
+  EXPECT_EQ(clicks, 1);
+  tap({540, 500});  // on the content, but above the window: hidden, so not touched
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(LayoutTest, TextIsTruncatedOnceItNoLongerFitsItsBox) {

@@ -22,8 +22,9 @@ class CurateCommandTest : public ::testing::Test {
   void SetUp() override {
     Write("words.txt", "animal\ncat\ndog\ngit\nsmall\ntiny\nfrump\n");
     Write("nouns.json",
-          R"({"words":[{"word":"animal","defenition":"a living organism","partOfSpeech":"Noun"},)"
+          R"({"words":[{"word":"animal","defenition":"a living organism; it moves of its own accord","partOfSpeech":"Noun"},)"
           R"({"word":"dog","defenition":"a canine","partOfSpeech":"Noun"},)"
+          R"({"word":"dog","defenition":"a member of the genus Canis; \"the dog barked all night\"","partOfSpeech":"Noun"},)"
           R"({"word":"git","defenition":"a foolish person","partOfSpeech":"Noun"},)"
           R"({"word":"frump","defenition":"a dull woman","partOfSpeech":"Noun"},)"
           R"({"word":"Paris","defenition":"a city","partOfSpeech":"Noun"}]})");
@@ -61,11 +62,12 @@ TEST_F(CurateCommandTest, MergesKeepsFamiliarCleanWordsMostTaggedFirst) {
                 " --wordnet " + wordnet + " --words " + Path("words.txt") + " --min-tags 5"),
             0)
       << said_;
-  // frump: 1 tag; git: filed under a vulgarism domain; Paris: not a plain word.
+  // frump: 1 tag; git: filed under a vulgarism domain; Paris: not a plain word; dog: the
+  // record of its main sense.
   EXPECT_EQ(Read("out.json"),
-            R"({"words":[{"word":"dog","defenition":"a canine","partOfSpeech":"Noun"},)"
+            R"({"words":[{"word":"dog","defenition":"a member of the genus Canis; \"the dog barked all night\"","partOfSpeech":"Noun"},)"
             R"({"word":"small","defenition":"limited in size","partOfSpeech":"Adjective"},)"
-            R"({"word":"animal","defenition":"a living organism","partOfSpeech":"Noun"},)"
+            R"({"word":"animal","defenition":"a living organism; it moves of its own accord","partOfSpeech":"Noun"},)"
             R"({"word":"tiny","defenition":"very small","partOfSpeech":"Adjective"}]})");
   EXPECT_NE(said_.find("1 offensive"), std::string::npos) << said_;
   EXPECT_NE(said_.find("4 kept"), std::string::npos) << said_;

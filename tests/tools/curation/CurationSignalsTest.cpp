@@ -21,6 +21,13 @@ TEST(TagCountList, SumsTheCountsOfEverySenseOfALemma) {
   EXPECT_EQ(counts.Count("hot_dog"), 2u);
   EXPECT_EQ(counts.Count("zero"), 0u);
   EXPECT_EQ(counts.Count("cat"), 0u);
+  // Per sense: satellites (5) count as adjectives; a sense never listed has no tags.
+  EXPECT_EQ(counts.SenseCount("dog", wordnet::PartOfSpeech::Noun, 1), 42u);
+  EXPECT_EQ(counts.SenseCount("dog", wordnet::PartOfSpeech::Verb, 1), 3u);
+  EXPECT_EQ(counts.SenseCount("dog", wordnet::PartOfSpeech::Noun, 2), 0u);
+  EXPECT_EQ(counts.SenseCount("zero", wordnet::PartOfSpeech::Adjective, 1), 0u);
+  EXPECT_TRUE(counts.Read("red%5:00:00:chromatic:00 3 7\n") == 0u);
+  EXPECT_EQ(counts.SenseCount("red", wordnet::PartOfSpeech::Adjective, 3), 7u);
 }
 
 TEST(TagCountList, NamesTheFirstLineOutOfFormat) {
@@ -31,7 +38,9 @@ TEST(TagCountList, NamesTheFirstLineOutOfFormat) {
   const Case cases[] = {{"dog%1:05:00:: 1 42\nno sense key here\n", 2},
                         {"dog%1:05:00:: 1 many\n", 1},
                         {"%1:05:00:: 1 4\n", 1},
-                        {"dog%1:05:00::\n", 1}};
+                        {"dog%1:05:00::\n", 1},
+                        {"dog%1:05:00:: 42\n", 1},
+                        {"dog%9:05:00:: 1 42\n", 1}};
   for (const Case& c : cases) {
     TagCountList counts;
     EXPECT_EQ(counts.Read(c.text), c.badLine) << c.text;

@@ -1,5 +1,6 @@
 // Guards the shipped Russian dictionary text: it must import whole, give the level generator
-// words of every ring length, and never give away an answer in its own definition.
+// words of every ring length, and never give away an answer in its own definition, by its
+// letters or by its stem.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 
 #include "platform/base/Text.h"
 #include "tools/dictionary/DictionaryImporter.h"
+#include "tools/curation/StemCheck.h"
 #include "tools/dictionary/DictionaryTextDecoder.h"
 
 namespace tools {
@@ -57,6 +59,16 @@ TEST_F(RussianDictionaryContentTest, DefinitionsNeverHoldTheirWordInAnyCaseAndFi
     EXPECT_FALSE(engine::text::Contains(engine::text::ToLower(entry.defenition), entry.word)) << where;
     EXPECT_LE(entry.defenition.size(), 100u) << where;
     for (char16_t letter : entry.word) EXPECT_TRUE(letter >= u'а' && letter <= u'я') << where;
+  }
+}
+
+TEST_F(RussianDictionaryContentTest, NoCardSharesAStemWithItsWord) {
+  ASSERT_NE(importer_, nullptr);
+  const curation::StemCheck stems;
+  for (const DictionaryEntry& entry : importer_->Accepted()) {
+    const std::string word = engine::text::ToUtf8(entry.word);
+    const std::string card = engine::text::ToUtf8(entry.defenition);
+    EXPECT_FALSE(stems.GivesAway(card, word)) << "line " << entry.line << " " << word << ": " << card;
   }
 }
 
