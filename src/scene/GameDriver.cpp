@@ -8,6 +8,7 @@
 #include "platform/store/KeyValueStore.h"
 #include "game/play/WordCirlceController.h"
 #include "scene/PlayDriverState.h"
+#include "scene/SoundDriver.h"
 
 namespace scene {
 namespace {
@@ -71,6 +72,7 @@ void GameDriver::Register(engine::headless::Driver& driver, engine::Ref<MainGame
   state.Add("debugLine", [game] { return game && game->DebugLine ? Json(game->DebugLine->GetText()) : Json(nullptr); });
 
   PlayDriverState::Register(driver, game);
+  SoundDriver::Register(driver);
 
   driver.Commands().Add("stored", [](const engine::headless::DriverCommand& command) {
     command.ExpectArgs(1, 1, "stored KEY");
