@@ -3,9 +3,6 @@
 // list's size and scroll. Words are found the way the match sequence records them.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <map>
-
 #include <fstream>
 
 #include "game/flow/LevelManager.h"
@@ -21,28 +18,34 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// A chapter at index with nine levels of three words, the first `finished` levels found.
+// A word of four different letters of the ring "abcdefgh", different for every n below 1680.
+std::string RingWord(int n) {
+  std::string letters = "abcdefgh";
+  std::string word;
+  for (int place = 8; place > 4; --place) {
+    const int pick = n % place;
+    n /= place;
+    word += letters[static_cast<std::size_t>(pick)];
+    letters.erase(static_cast<std::size_t>(pick), 1);
+  }
+  return word;
+}
+
+// A chapter at index with nine playable levels of three words, the first `finished` levels found.
 std::shared_ptr<data::Location> MakeChapter(int index, int finished) {
   auto chapter = std::make_shared<data::Location>();
   chapter->LocationLevelIndex = index;
   for (int level = 0; level < 9; ++level) {
     auto made = std::make_shared<data::LevelCollection>();
+    made->MaxLetterCount = 8;
+    made->Letters = {u'a', u'b', u'c', u'd', u'e', u'f', u'g', u'h'};
     for (int k = 0; k < 3; ++k) {
       auto word = std::make_shared<data::SerializedWord>();
-      word->word = "w" + std::to_string(index) + std::to_string(level) + std::to_string(k);
+      word->word = RingWord((index * 9 + level) * 3 + k);
       word->defenition = "the word " + word->word;
       word->wordPassed = level < finished;
       made->words.push_back(word);
     }
-    // A ring that spells each of the three words: every character as often as one word needs it.
-    std::map<char, int> needed;
-    for (const auto& word : made->words) {
-      std::map<char, int> counts;
-      for (const char c : word->word) ++counts[c];
-      for (const auto& [c, n] : counts) needed[c] = std::max(needed[c], n);
-    }
-    for (const auto& [c, n] : needed) made->Letters.insert(made->Letters.end(), static_cast<std::size_t>(n), char16_t(c));
-    made->MaxLetterCount = static_cast<std::int32_t>(made->Letters.size());
     chapter->Levels.push_back(made);
   }
   return chapter;
