@@ -9,6 +9,7 @@
 #include "platform/store/KeyValueStore.h"
 #include "scene/AnalyticsDriver.h"
 #include "game/play/WordCirlceController.h"
+#include "scene/PlayDriverState.h"
 #include "scene/SoundDriver.h"
 
 namespace scene {
@@ -72,6 +73,7 @@ void GameDriver::Register(engine::headless::Driver& driver, engine::Ref<MainGame
   });
   state.Add("debugLine", [game] { return game && game->DebugLine ? Json(game->DebugLine->GetText()) : Json(nullptr); });
 
+  PlayDriverState::Register(driver, game);
   FlowDriver::Register(driver, game);
   SoundDriver::Register(driver);
 

@@ -1,5 +1,7 @@
 #include "scene/PopupScreens.h"
 
+#include "game/play/WordCirlceController.h"
+
 #include <array>
 
 #include "platform/core/InputRaycaster.h"
@@ -201,6 +203,9 @@ void PopupScreens::BuildQuestions(const SceneParts& parts, const engine::Ref<eng
   FlowLook::Coin(Card(hint), "PriceCoin", {105.0f, 105.0f, 0.0f}, 70.0f);
   auto [hintYes, hintNo] = YesNo(Card(hint), "Hint", -220.0f);
   hintNo->OnClick().AddListener(parts.game, &MainGameManager::HideBuyTipPopup);
+  if (parts.game->MainWordCirlceController) {
+    hintYes->OnClick().AddListener(parts.game->MainWordCirlceController, &WordCirlceController::ActivateTip);
+  }
   language.HintYesButtonLabel = SceneWidgets::ButtonLabel(hintYes);
   language.HintNoButtonLabel = SceneWidgets::ButtonLabel(hintNo);
   parts.game->BuyTipPopup = hint;

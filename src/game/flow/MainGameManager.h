@@ -168,6 +168,10 @@ class MainGameManager : public engine::ComponentOf<MainGameManager> {
   // --- tutorial ---
   // Ends the tutorial step on show: its routine stops, its pointer hides, no step is playing.
   void StopTutorial();
+  // Step 1 (the definition bar), step 2 (the word circle) and step 3 (the hint), after delay seconds.
+  void PlayDefenitionTutorial(float delay);
+  void PlayWordCircleTutorial(float delay);
+  void PlayTipTutorial(float delay);
 
   // --- screens and navigation ---
   // Main menu to the chapters menu, reported as Play.
@@ -184,6 +188,8 @@ class MainGameManager : public engine::ComponentOf<MainGameManager> {
   void SelectLevel(std::shared_ptr<LevelCollection> level, bool playMusic);
   // Play screen back to the level menu, once the tutorial is done and nothing is in progress.
   void ReturnToLocationMenu();
+  // Merges the stored chapters into the loaded chapter list, as opening the chapters menu does.
+  void MergeStoredProgress() { FetchProgress(); }
   // Chapters menu to the main menu.
   void BackToMainMenu();
   // Level menu to the chapters menu.
