@@ -7,6 +7,7 @@
 #include "game/flow/MainGameManager.h"
 #include "platform/store/KeyValueStore.h"
 #include "game/play/WordCirlceController.h"
+#include "scene/PlayDriverState.h"
 
 namespace scene {
 namespace {
@@ -68,6 +69,8 @@ void GameDriver::Register(engine::headless::Driver& driver, engine::Ref<MainGame
     return Json(levels->CurrentLocationCollections()->Locations.size());
   });
   state.Add("debugLine", [game] { return game && game->DebugLine ? Json(game->DebugLine->GetText()) : Json(nullptr); });
+
+  PlayDriverState::Register(driver, game);
 
   driver.Commands().Add("stored", [](const engine::headless::DriverCommand& command) {
     command.ExpectArgs(1, 1, "stored KEY");

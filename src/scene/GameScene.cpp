@@ -6,6 +6,7 @@
 #include "scene/ContentFiles.h"
 #include "scene/GameDriver.h"
 #include "scene/MenuScreens.h"
+#include "scene/PlayLook.h"
 #include "scene/PlayScreen.h"
 #include "scene/PopupScreens.h"
 #include "scene/SceneWidgets.h"
@@ -59,8 +60,20 @@ SceneParts BuildServices(engine::World& world, const GameOptions& options) {
 
 void BuildBackdrop(const SceneParts& parts) {
   engine::Ref<engine::Image> background =
-      SceneWidgets::Panel(parts.canvas, "Background", {}, {1240.0f, 2200.0f}, {0.86f, 0.91f, 0.98f, 1.0f});
-  parts.game->MainBackGround = engine::Ref<engine::SceneObject>(background->Object());
+      SceneWidgets::Panel(parts.canvas, "Background", {}, {1240.0f, 2200.0f}, playlook::kBackgroundTop);
+  background->SetRaycastTarget(false);
+  // An evening gradient, top to bottom, as bands fine enough that no step shows.
+  constexpr int kBands = 48;
+  constexpr float kBandHeight = 2200.0f / kBands;
+  engine::Ref<engine::SceneObject> backdrop(background->Object());
+  for (int i = 0; i < kBands; ++i) {
+    const float t = (static_cast<float>(i) + 0.5f) / kBands;
+    SceneWidgets::Panel(backdrop, "Band", {0.0f, 1100.0f - kBandHeight * (static_cast<float>(i) + 0.5f), 0.0f},
+                        {1240.0f, kBandHeight + 1.0f},
+                        engine::Color::Lerp(playlook::kBackgroundTop, playlook::kBackgroundBottom, t))
+        ->SetRaycastTarget(false);
+  }
+  parts.game->MainBackGround = backdrop;
   parts.game->MainBackGroundFade =
       SceneWidgets::Panel(parts.canvas, "BackgroundFade", {}, kCanvas, {1.0f, 1.0f, 1.0f, 0.0f});
   parts.game->MainBackGroundFade->SetRaycastTarget(false);

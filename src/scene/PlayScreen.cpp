@@ -4,13 +4,36 @@
 
 #include "platform/core/InputRaycaster.h"
 #include "game/play/WordCirlceController.h"
+#include "scene/PlayLook.h"
+#include "scene/PlayScreenCards.h"
+#include "scene/PlayScreenRing.h"
 #include "scene/SceneWidgets.h"
 
 namespace scene {
 namespace {
 
-constexpr int kCardCount = 3;
-constexpr float kCardPitch = 920.0f;
+using namespace playlook;
+
+constexpr float kTopRow = 860.0f;
+constexpr float kBottomRow = -820.0f;
+
+// A round button with a glyph; pressed, it calls method on target.
+template <class T>
+engine::Ref<engine::Button> RoundButton(const engine::Ref<engine::SceneObject>& parent, std::string name,
+                                        engine::Vector3 position, float diameter, engine::Color face,
+                                        engine::Color ink, const char* glyph, float glyphSize,
+                                        const engine::Ref<T>& target, void (T::*method)()) {
+  engine::Ref<engine::Image> image =
+      SceneWidgets::Panel(parent, std::move(name), position, {diameter, diameter}, face, diameter / 2.0f);
+  engine::Ref<engine::SceneObject> object(image->Object());
+  engine::Ref<engine::Button> button = object->AddComponent<engine::Button>();
+  engine::Ref<engine::Text> label = SceneWidgets::Label(object, "Label", {}, {diameter, diameter}, glyphSize, glyph);
+  label->SetFont(kIconFont);
+  label->SetColor(ink);
+  label->SetWrapLines(false);
+  button->OnClick().AddListener(target, method);
+  return button;
+}
 
 }  // namespace
 
@@ -19,33 +42,60 @@ void PlayScreen::Build(const SceneParts& parts) {
   auto circle = screen->AddComponent<WordCirlceController>();
   parts.game->MainGraphicRaycaster = screen->AddComponent<engine::InputRaycaster>();
 
-  // Softening behind the ring, hidden while a popup is up so the popup stands out.
-  engine::Ref<engine::Image> blur =
-      SceneWidgets::Panel(screen, "Blur", {0.0f, -420.0f, 0.0f}, {960.0f, 960.0f}, {1.0f, 1.0f, 1.0f, 0.35f}, 480.0f);
+  // A soft glow behind the ring, hidden while a popup is up so the popup stands out.
+  engine::Ref<engine::Image> blur = SceneWidgets::Panel(screen, "Blur", kRingCentre, {2 * kRingRadius + 120.0f, 2 * kRingRadius + 120.0f},
+                                                        {1.0f, 1.0f, 1.0f, 0.07f}, kRingRadius + 60.0f);
+  blur->SetRaycastTarget(false);
   circle->BlurObjects.push_back(engine::Ref<engine::SceneObject>(blur->Object()));
 
-  BuildCards(screen, *circle);
-  SceneWidgets::LabelledButton(screen, "HintButton", {400.0f, -860.0f, 0.0f}, {200.0f, 140.0f});
-  SceneWidgets::LabelledButton(screen, "MenuButton", {-400.0f, 860.0f, 0.0f}, {200.0f, 120.0f});
+  PlayScreenCards::Build(screen, circle);
+  PlayScreenRing::Build(screen, *circle);
+  BuildTopBar(parts, screen, *circle);
+  BuildButtons(parts, screen, circle);
   parts.game->MainWordCirlceController = circle;
   BuildTutorials(parts, screen);
 }
 
-void PlayScreen::BuildCards(const engine::Ref<engine::SceneObject>& screen, WordCirlceController& circle) {
-  engine::Ref<engine::SceneObject> bar =
-      SceneWidgets::Box(screen, "DefenitionBar", {0.0f, 460.0f, 0.0f}, {1080.0f, 700.0f});
-  for (int i = 0; i < kCardCount; ++i) {
-    const std::string name = "Card" + std::to_string(i);
-    engine::Ref<engine::Image> face = SceneWidgets::Panel(bar, name, {kCardPitch * static_cast<float>(i), 0.0f, 0.0f},
-                                                          {860.0f, 640.0f}, look::kPanel, 50.0f);
-    engine::Ref<engine::SceneObject> card(face->Object());
-    auto item = card->AddComponent<WordItemController>();
-    SceneWidgets::Label(card, "Defenition", {0.0f, 100.0f, 0.0f}, {800.0f, 380.0f}, 44.0f);
-    engine::Ref<engine::SceneObject> slots =
-        SceneWidgets::Box(card, "WordBar", {0.0f, -220.0f, 0.0f}, {800.0f, 120.0f});
-    item->AssociatedWordBarController = slots->AddComponent<WordBarController>();
-    circle.WordItems.push_back(item);
-  }
+void PlayScreen::BuildTopBar(const SceneParts& parts, const engine::Ref<engine::SceneObject>& screen,
+                             WordCirlceController& circle) {
+  RoundButton(screen, "BackButton", {-460.0f, kTopRow, 0.0f}, 110.0f, kDarkButton, engine::Color::White(), "\xE2\x9D\xAE",
+              54.0f, parts.game, &MainGameManager::ReturnToLocationMenu);
+  RoundButton(screen, "MenuButton", {-330.0f, kTopRow, 0.0f}, 110.0f, kDarkButton, engine::Color::White(), "\xE2\x89\xA1",
+              64.0f, parts.game, &MainGameManager::ShowMainMenuPopup);
+
+  engine::Ref<engine::Image> pill =
+      SceneWidgets::Panel(screen, "CoinBar", {360.0f, kTopRow, 0.0f}, {280.0f, 100.0f}, kDarkButton, 50.0f);
+  pill->SetRaycastTarget(false);
+  engine::Ref<engine::SceneObject> bar(pill->Object());
+  engine::Ref<engine::Image> rim = SceneWidgets::Panel(bar, "CoinImage", {-90.0f, 0.0f, 0.0f}, {72.0f, 72.0f}, kCoinRim, 36.0f);
+  rim->SetRaycastTarget(false);
+  engine::Ref<engine::SceneObject> coin(rim->Object());
+  SceneWidgets::Panel(coin, "Face", {}, {60.0f, 60.0f}, kCoin, 30.0f)->SetRaycastTarget(false);
+  SceneWidgets::Panel(coin, "Shine", {-12.0f, 12.0f, 0.0f}, {18.0f, 18.0f}, {1.0f, 1.0f, 1.0f, 0.7f}, 9.0f)
+      ->SetRaycastTarget(false);
+  circle.CoinImage = coin;
+  circle.CoinCount = SceneWidgets::Label(bar, "CoinCount", {40.0f, 0.0f, 0.0f}, {170.0f, 90.0f}, 54.0f);
+  circle.CoinCount->SetFont(kLetterFont);
+  circle.CoinCount->SetColor(engine::Color::White());
+  circle.CoinCount->SetWrapLines(false);
+}
+
+void PlayScreen::BuildButtons(const SceneParts& parts, const engine::Ref<engine::SceneObject>& screen,
+                              const engine::Ref<WordCirlceController>& circle) {
+  auto mix = RoundButton(screen, "MixButton", {-400.0f, kBottomRow, 0.0f}, 140.0f, kDarkButton, engine::Color::White(),
+                         "\xE2\x86\xBB", 76.0f, circle, &WordCirlceController::MixLetters);
+  circle->MixButton = engine::Ref<engine::SceneObject>(mix->Object());
+  auto hint = RoundButton(screen, "HintButton", {400.0f, kBottomRow, 0.0f}, 140.0f, kAmber, kButtonInk, "?", 70.0f,
+                          parts.game, &MainGameManager::ShowBuyTipPopup);
+  engine::Ref<engine::SceneObject> hintObject(hint->Object());
+  engine::Ref<engine::Text> glyph = SceneWidgets::ButtonLabel(hint);
+  glyph->Object()->SetLocalPosition({0.0f, 14.0f, 0.0f});
+  glyph->SetFont(kLetterFont);
+  engine::Ref<engine::Text> price = SceneWidgets::Label(hintObject, "Price", {0.0f, -38.0f, 0.0f}, {140.0f, 40.0f}, 30.0f,
+                                                        std::to_string(MainGameManager::HintPrice));
+  price->SetFont(kLetterFont);
+  price->SetColor(kButtonInk);
+  circle->HintButton = hintObject;
 }
 
 void PlayScreen::BuildTutorials(const SceneParts& parts, const engine::Ref<engine::SceneObject>& screen) {

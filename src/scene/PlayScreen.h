@@ -1,7 +1,7 @@
 #pragma once
-// Builds the play screen: the word circle's object with its definition cards and answer bars,
-// the objects hidden while a popup is open, and the hint and menu buttons, under the play
-// screen's own input switch. Also the three tutorial pointers that point into it.
+// Builds the play screen: the word circle's object with the ring and its tiles, the definition bar
+// with its three cards and their answer slots, the coin counter, the hint, mix, menu and back
+// buttons, under the play screen's own input switch; also the three tutorial pointers.
 
 #include "scene/SceneParts.h"
 
@@ -13,7 +13,10 @@ class PlayScreen {
   static void Build(const SceneParts& parts);
 
  private:
-  static void BuildCards(const engine::Ref<engine::SceneObject>& screen, WordCirlceController& circle);
+  static void BuildTopBar(const SceneParts& parts, const engine::Ref<engine::SceneObject>& screen,
+                          WordCirlceController& circle);
+  static void BuildButtons(const SceneParts& parts, const engine::Ref<engine::SceneObject>& screen,
+                           const engine::Ref<WordCirlceController>& circle);
   static void BuildTutorials(const SceneParts& parts, const engine::Ref<engine::SceneObject>& screen);
 };
 

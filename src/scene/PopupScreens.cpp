@@ -1,5 +1,7 @@
 #include "scene/PopupScreens.h"
 
+#include "game/play/WordCirlceController.h"
+
 #include <array>
 
 #include "platform/core/InputRaycaster.h"
@@ -123,6 +125,9 @@ void PopupScreens::BuildQuestions(const SceneParts& parts, const engine::Ref<eng
   auto hintYes = SceneWidgets::LabelledButton(Card(hint), "YesButton", {-220.0f, -220.0f, 0.0f}, kAnswerButton);
   auto hintNo = SceneWidgets::LabelledButton(Card(hint), "NoButton", {220.0f, -220.0f, 0.0f}, kAnswerButton);
   hintNo->OnClick().AddListener(parts.game, &MainGameManager::HideBuyTipPopup);
+  if (parts.game->MainWordCirlceController) {
+    hintYes->OnClick().AddListener(parts.game->MainWordCirlceController, &WordCirlceController::ActivateTip);
+  }
   language.HintYesButtonLabel = SceneWidgets::ButtonLabel(hintYes);
   language.HintNoButtonLabel = SceneWidgets::ButtonLabel(hintNo);
   parts.game->BuyTipPopup = hint;

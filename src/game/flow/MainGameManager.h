@@ -147,6 +147,30 @@ class MainGameManager : public engine::ComponentOf<MainGameManager> {
   void HideMainMenuPopup();
   void HideLevelCompletePopup();
   void HideLocationCompletePopup();
+  // Opens the main-menu popup unless the play screen is matching, tracing or in a tutorial.
+  void ShowMainMenuPopup();
+  // Opens the hint popup with its price when a hint may be asked for; ends the hint tutorial.
+  void ShowBuyTipPopup();
+  // Fills (paying the level's reward once) and opens the level-complete popup.
+  void ShowLevelCompletePopup();
+  // Fills (paying the chapter's reward once) and opens the chapter-complete popup.
+  void ShowLocationCompletePopup();
+
+  // --- screens and navigation ---
+  // Starts a level on the play screen; playMusic restarts the play music (a level button).
+  void SelectLevel(std::shared_ptr<LevelCollection> level, bool playMusic);
+  // Play screen back to the level menu, once the tutorial is done and nothing is in progress.
+  void ReturnToLocationMenu();
+  // Merges the stored chapters into the loaded chapter list, as opening the chapters menu does.
+  void MergeStoredProgress() { FetchProgress(); }
+
+  // --- tutorials ---
+  // Step 1 (the definition bar), step 2 (the word circle) and step 3 (the hint), after delay seconds.
+  void PlayDefenitionTutorial(float delay);
+  void PlayWordCircleTutorial(float delay);
+  void PlayTipTutorial(float delay);
+  // Ends the step in progress.
+  void StopTutorial();
 
   // --- analytics ---
   // The product-analytics report of ev (two for a finished chapter); nothing without a client.

@@ -14,6 +14,7 @@ using Json = nlohmann::ordered_json;
 constexpr std::int64_t kMaxFrames = 10'000'000;
 constexpr double kMaxSeconds = 100'000.0;
 constexpr int kDragSteps = 10;
+constexpr long long kMaxPointerId = 9;
 
 struct Context {
   World& world;
@@ -37,12 +38,17 @@ struct Context {
     const ScreenRect rect = ScreenRect::Of(Named(name));
     return {rect.centreX, rect.centreY};
   }
-  // X Y, or @NAME standing for the centre of that object.
-  Vector2 Point(const DriverCommand& command, std::string_view usage) const {
-    if (command.args.size() == 1 && command.args[0].starts_with('@') && command.args[0].size() > 1) {
+  // X Y, or @NAME standing for the centre of that object; either may be followed by a pointer id
+  // (default 0), so a second finger can be driven.
+  Vector2 Point(const DriverCommand& command, std::string_view usage, int& pointerId) const {
+    pointerId = 0;
+    if (!command.args.empty() && command.args[0].starts_with('@') && command.args[0].size() > 1) {
+      command.ExpectArgs(1, 2, usage);
+      if (command.args.size() == 2) pointerId = static_cast<int>(command.IntArg(1, 0, kMaxPointerId));
       return Centre(command.args[0].substr(1));
     }
-    command.ExpectArgs(2, 2, usage);
+    command.ExpectArgs(2, 3, usage);
+    if (command.args.size() == 3) pointerId = static_cast<int>(command.IntArg(2, 0, kMaxPointerId));
     return {static_cast<float>(command.NumberArg(0, -1e6, 1e6)), static_cast<float>(command.NumberArg(1, -1e6, 1e6))};
   }
 };
@@ -97,17 +103,23 @@ void SceneCommands::Register(Driver& driver, World& world, Screenshot screenshot
     return context->Time();
   });
   commands.Add("down", [context](const DriverCommand& c) {
-    context->world.GetInput().PushPointerDown(0, context->Point(c, "down X Y | down @NAME"));
+    int pointer = 0;
+    const Vector2 at = context->Point(c, "down X Y [ID] | down @NAME [ID]", pointer);
+    context->world.GetInput().PushPointerDown(pointer, at);
     context->Run(1);
     return context->Time();
   });
   commands.Add("move", [context](const DriverCommand& c) {
-    context->world.GetInput().PushPointerMove(0, context->Point(c, "move X Y | move @NAME"));
+    int pointer = 0;
+    const Vector2 at = context->Point(c, "move X Y [ID] | move @NAME [ID]", pointer);
+    context->world.GetInput().PushPointerMove(pointer, at);
     context->Run(1);
     return context->Time();
   });
   commands.Add("up", [context](const DriverCommand& c) {
-    context->world.GetInput().PushPointerUp(0, context->Point(c, "up X Y | up @NAME"));
+    int pointer = 0;
+    const Vector2 at = context->Point(c, "up X Y [ID] | up @NAME [ID]", pointer);
+    context->world.GetInput().PushPointerUp(pointer, at);
     context->Run(1);
     return context->Time();
   });

@@ -10,6 +10,9 @@ namespace {
 
 constexpr const char* kFontDir = "/usr/share/fonts/truetype/dejavu/";
 constexpr const char* kDefaultFont = "DejaVuSans";
+// Other installed families an asset name may come from (file name without extension).
+constexpr const char* kFontFiles[] = {"/usr/share/fonts/truetype/dejavu/%.ttf", "/usr/share/fonts/truetype/comfortaa/%.ttf",
+                                      "/usr/share/fonts/opentype/inter/%.otf"};
 
 bool PlainName(std::string_view name) {
   if (name.empty() || name.find("..") != std::string_view::npos) return false;
@@ -34,11 +37,14 @@ FontCache::~FontCache() {
 
 std::string FontCache::ResolvePath(std::string_view asset) {
   std::string name(asset);
-  if (name.size() > 4 && name.ends_with(".ttf")) name.resize(name.size() - 4);
+  if (name.size() > 4 && (name.ends_with(".ttf") || name.ends_with(".otf"))) name.resize(name.size() - 4);
   if (PlainName(name)) {
-    std::string path = std::string(kFontDir) + name + ".ttf";
-    std::error_code error;
-    if (std::filesystem::exists(path, error)) return path;
+    for (const std::string_view pattern : kFontFiles) {
+      std::string path(pattern);
+      path.replace(path.find('%'), 1, name);
+      std::error_code error;
+      if (std::filesystem::exists(path, error)) return path;
+    }
   }
   return std::string(kFontDir) + kDefaultFont + ".ttf";
 }

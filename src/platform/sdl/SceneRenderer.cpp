@@ -53,11 +53,13 @@ void DrawLine(const SceneObject& object, const LineRenderer& line, Painter& pain
   PolylineStyle style;
   // Widths are in the object's own units, so a line under a scaled container scales with it.
   const Vector3 scale = object.LossyScale();
-  const float widthScale = std::max(std::fabs(scale.x), std::fabs(scale.y));
+  const float widthScale = std::max(std::fabs(scale.x), std::fabs(scale.y)) * line.WidthMultiplier();
   style.startWidth = line.StartWidth() * widthScale;
   style.endWidth = line.EndWidth() * widthScale;
-  style.startColor = SceneRenderer::ToSdl(line.StartColor());
-  style.endColor = SceneRenderer::ToSdl(line.EndColor());
+  const Color tint = line.MaterialColor();
+  const auto tinted = [&tint](Color c) { return Color(c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a); };
+  style.startColor = SceneRenderer::ToSdl(tinted(line.StartColor()));
+  style.endColor = SceneRenderer::ToSdl(tinted(line.EndColor()));
   style.cornerVertices = line.CornerVertices();
   style.capVertices = line.CapVertices();
   painter.DrawPolyline(points, style);

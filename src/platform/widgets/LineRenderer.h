@@ -60,6 +60,13 @@ class LineRenderer : public ComponentOf<LineRenderer> {
   int SortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
 
+  // Scales both widths, so the width ratio stays what the line asks for while the scene picks the size.
+  float WidthMultiplier() const { return widthMultiplier_; }
+  void SetWidthMultiplier(float multiplier) { widthMultiplier_ = multiplier > 0.0f ? multiplier : 0.0f; }
+  // The material's own tint, multiplied into the start and end colours when drawn.
+  Color MaterialColor() const { return materialColor_; }
+  void SetMaterialColor(Color color) { materialColor_ = color; }
+
   // Width and colour at fraction f in [0, 1] along the line (by point index, as drawn).
   float WidthAt(float f) const;
   Color ColorAt(float f) const;
@@ -79,6 +86,8 @@ class LineRenderer : public ComponentOf<LineRenderer> {
   bool useWorldSpace_ = true;
   std::string material_;
   int sortingOrder_ = 0;
+  float widthMultiplier_ = 1.0f;
+  Color materialColor_ = Color::White();
 };
 
 }  // namespace engine

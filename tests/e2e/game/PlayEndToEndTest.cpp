@@ -1,0 +1,268 @@
+// The play screen, driven headless through the built game: levels played to their end, wrong
+// traces, stepping back, hints, the definition bar, progress across a restart, and chapter files
+// whose levels cannot be played. Every wait is counted in frames of the simulated clock.
+#include <gtest/gtest.h>
+
+#include "PlaySession.h"
+#include "platform/base/Json.h"
+#include "support/ScratchDirectory.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+const std::string kData = GLOSSRING_TEST_DATA_DIR;
+const std::vector<std::string> kPlayChapter{"--chapters", kData + "/play-chapter.json"};
+
+std::string Profile(int coins) {
+  return R"({"Coins":)" + std::to_string(coins) +
+         R"(,"MusicVolume":1,"SoundVolume":1,"gender":"male","age":"belowEighteen","tutorialWatched":true})";
+}
+
+class PlayEndToEndTest : public testing::Test {
+ protected:
+  std::filesystem::path Store() const { return folder_.Path() / "store.sqlite"; }
+  // A game on the fixture chapter with its first level on screen and settled.
+  std::unique_ptr<PlaySession> Open(int coins, const std::vector<std::string>& chapters = kPlayChapter,
+                                    const std::string& level = "open-level 1 1", bool storeProfile = true) {
+    if (storeProfile) PlaySession::StoreProfile(Store(), Profile(coins));
+    auto session = std::make_unique<PlaySession>(Store(), chapters);
+    session->Do("frames 2");
+    session->Do(level);
+    session->Do("advance 1");
+    return session;
+  }
+  Json StoredPlayer(PlaySession& session) {
+    const Json value = session.Do("stored Player")["value"];
+    return value.is_null() ? value : Json::parse(value.get<std::string>());
+  }
+  static Json StoredWord(const Json& player, const std::string& word) {
+    for (const auto& chapter : player["ProgressedLocations"]) {
+      for (const auto& level : chapter["Levels"]) {
+        for (const auto& record : level["words"]) {
+          if (record["word"] == word) return record;
+        }
+      }
+    }
+    return nullptr;
+  }
+
+  testsupport::ScratchDirectory folder_{"glossring-play"};
+};
+
+TEST_F(PlayEndToEndTest, OpeningALevelShowsTheRingTheCardsAndTheCoins) {
+  auto game = Open(450);
+  const Json play = game->Play();
+  ASSERT_FALSE(play.is_null());
+  ASSERT_EQ(play["ring"].size(), 4u);
+  std::string letters;
+  for (const auto& tile : play["ring"]) letters += tile["letter"].get<std::string>();
+  EXPECT_NE(letters, "cats") << "the shuffle never shows the stored order";
+  std::sort(letters.begin(), letters.end());
+  EXPECT_EQ(letters, "acst");
+  EXPECT_EQ(play["cards"][0]["word"], "cat");
+  EXPECT_EQ(play["cards"][0]["defenition"], "A small domesticated feline with soft fur");
+  EXPECT_EQ(play["cards"][1]["defenition"], "Something that people do or cause to happen")
+      << "an empty first part gives way to the next";
+  EXPECT_EQ(play["cards"][2]["defenition"], "The actors in a play");
+  EXPECT_EQ(play["cards"][2]["slots"], "____");
+  EXPECT_EQ(play["current"], 0);
+  EXPECT_EQ(play["coinCounter"], 450);
+  EXPECT_EQ(play["segments"], 0);
+}
+
+TEST_F(PlayEndToEndTest, AWholeLevelPaysALetterACoinSavesEachWordAndComesBackFound) {
+  {
+    auto game = Open(450);
+    game->Trace("cat");
+    EXPECT_EQ(game->Play()["matching"], true);
+    game->Do("advance 3");
+    Json play = game->Play();
+    EXPECT_EQ(play["cards"][0]["slots"], "CAT");
+    EXPECT_EQ(play["cards"][0]["passed"], true);
+    EXPECT_EQ(play["coinCounter"], 453);
+    EXPECT_EQ(game->Do("state")["coins"], 453);
+    EXPECT_EQ(StoredWord(StoredPlayer(*game), "cat")["wordPassed"], true) << "saved after the first word";
+    EXPECT_EQ(StoredPlayer(*game)["Coins"], 453);
+    EXPECT_EQ(play["current"], 2) << "the right card is open, so the bar moves left to it";
+
+    game->Trace("cast");
+    game->Do("advance 3");
+    play = game->Play();
+    EXPECT_EQ(play["coinCounter"], 457);
+    EXPECT_EQ(play["current"], 1);
+    EXPECT_EQ(StoredWord(StoredPlayer(*game), "cast")["wordPassed"], true);
+
+    game->Trace("act");
+    game->Do("advance 3");
+    const Json state = game->Do("state");
+    EXPECT_EQ(state["coins"], 460);
+    EXPECT_EQ(state["popups"], Json::array({"LevelCompletePopup"})) << "the ring rolled out before the popup";
+    EXPECT_EQ(StoredWord(StoredPlayer(*game), "act")["wordPassed"], true);
+    EXPECT_EQ(game->Quit(), 0);
+  }
+  auto again = Open(0, kPlayChapter, "open-level 1 1", false);
+  const Json play = again->Play();
+  EXPECT_EQ(play["coinCounter"], 460) << "the profile was read back";
+  for (const auto& card : play["cards"]) {
+    EXPECT_EQ(card["matched"], true);
+    EXPECT_EQ(card["slots"], card["word"].get<std::string>() == "cat" ? "CAT" : card["word"] == "act" ? "ACT" : "CAST");
+  }
+  again->Do(std::string("down @") + again->TileOf("c"));
+  EXPECT_EQ(again->Play()["lineIsDrawing"], false) << "a finished level takes no trace";
+}
+
+TEST_F(PlayEndToEndTest, AWrongTraceFlashesAndEmptiesTheSlotsOneByOne) {
+  auto game = Open(450);
+  game->Trace("tac", false);
+  Json play = game->Play();
+  EXPECT_EQ(play["lineIsDrawing"], false) << "judged at full length, before the finger is lifted";
+  EXPECT_EQ(play["cards"][0]["slots"], "TAC");
+  EXPECT_EQ(play["cards"][0]["matched"], false);
+  EXPECT_EQ(play["segments"], 0);
+  // Sampled every frame: the slots wait a quarter second, then clear from the left.
+  std::vector<std::string> seen{"TAC"};
+  int firstChange = 0;
+  for (int frame = 1; frame <= 40; ++frame) {
+    game->Do("frames 1");
+    const std::string slots = game->Play()["cards"][0]["slots"];
+    if (slots != seen.back()) {
+      if (firstChange == 0) firstChange = frame;
+      seen.push_back(slots);
+    }
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"TAC", "_AC", "__C", "___"}));
+  EXPECT_EQ(firstChange, 18) << "0.25 s, then the first slot's pulse";
+  EXPECT_EQ(game->Do("state")["coins"], 450);
+}
+
+TEST_F(PlayEndToEndTest, SteppingBackTakesTheLastTileOffAndLinesFollowTheFingerInTheSameFrame) {
+  auto game = Open(450);
+  game->Do("drag DefenitionBar -400 0");  // to "cast": a word longer than the three tiles traced
+  game->Do("advance 0.5");
+  ASSERT_EQ(game->Play()["current"], 2);
+  const std::string c = game->TileOf("c");
+  const std::string a = game->TileOf("a");
+  const std::string s = game->TileOf("s");
+  game->Do("down @" + c);
+  game->Do("move @" + a);
+  game->Do("move @" + s);
+  Json play = game->Play();
+  EXPECT_EQ(play["trace"], "cas");
+  EXPECT_EQ(play["segments"], 3) << "two tile-to-tile segments and one to the finger";
+  EXPECT_EQ(play["cards"][2]["slots"], "CAS_");
+  game->Do("move @" + a);
+  play = game->Play();
+  EXPECT_EQ(play["trace"], "ca");
+  EXPECT_EQ(play["segments"], 2);
+  EXPECT_EQ(play["cards"][2]["slots"], "CA__");
+  game->Do("move @" + c);
+  EXPECT_EQ(game->Play()["trace"], "c") << "back again onto the first tile";
+  game->Do("move @" + c);
+  EXPECT_EQ(game->Play()["trace"], "c") << "one tile cannot be taken off";
+  game->Do("move 540 1500");
+  EXPECT_EQ(game->Play()["segments"], 1);
+  game->Do("up 540 1500");
+  play = game->Play();
+  EXPECT_EQ(play["lineIsDrawing"], false) << "released short of the word: a wrong trace";
+  EXPECT_EQ(play["trace"], "");
+}
+
+TEST_F(PlayEndToEndTest, AHintNeedsThirtyCoinsRevealsTheLeftmostSlotAndComesBackAfterARestart) {
+  {
+    auto game = Open(29);
+    game->Do("tap HintButton");
+    game->Do("advance 0.5");
+    EXPECT_EQ(game->Do("state")["popups"], Json::array({"BuyTipPopup"}));
+    game->Do("tap YesButton");
+    game->Do("advance 0.5");
+    const Json state = game->Do("state");
+    EXPECT_EQ(state["popups"], Json::array()) << "the popup closes even without coins";
+    EXPECT_EQ(state["play"]["cards"][0]["slots"], "___");
+    EXPECT_EQ(state["coins"], 29);
+    EXPECT_EQ(game->Do("stored Player")["value"], Profile(29)) << "nothing saved";
+    game->Quit();
+  }
+  auto game = Open(30);
+  game->Do("tap HintButton");
+  game->Do("advance 0.5");
+  game->Do("tap YesButton");
+  EXPECT_EQ(game->Do("state")["coins"], 0);
+  game->Do("advance 1");
+  Json play = game->Play();
+  EXPECT_EQ(play["cards"][0]["slots"], "C__");
+  EXPECT_EQ(play["cards"][0]["tips"], Json::array({0}));
+  EXPECT_EQ(play["coinCounter"], 0) << "counted down to the profile";
+  EXPECT_EQ(StoredWord(StoredPlayer(*game), "cat")["activatedTips"], Json::array({0}));
+  // A revealed slot checks the letter traced at its place.
+  game->Do("down @" + game->TileOf("a"));
+  EXPECT_EQ(game->Play()["lineIsDrawing"], false);
+  game->Quit();
+
+  auto again = Open(0, kPlayChapter, "open-level 1 1", false);
+  play = again->Play();
+  EXPECT_EQ(play["cards"][0]["slots"], "C__");
+  EXPECT_EQ(play["cards"][0]["tips"], Json::array({0}));
+}
+
+TEST_F(PlayEndToEndTest, TheDefinitionBarSwipesRoundItsThreeCards) {
+  auto game = Open(450);
+  for (const int expected : {2, 1, 0}) {
+    game->Do("drag DefenitionBar -400 0");
+    game->Do("advance 0.5");
+    EXPECT_EQ(game->Play()["current"], expected);
+  }
+  game->Do("drag DefenitionBar -199 0");
+  Json play = game->Play();
+  EXPECT_EQ(play["swiping"], true) << "a release always moves, even short of the threshold";
+  EXPECT_EQ(play["current"], 0);
+  int frames = 0;
+  while (game->Play()["swiping"] == true && frames < 60) {
+    game->Do("frames 1");
+    ++frames;
+  }
+  EXPECT_EQ(frames, 13) << "the 0.2 s move, ended in the frame after its tween";
+  play = game->Play();
+  EXPECT_EQ(play["current"], 2);
+  game->Do("drag DefenitionBar 250 0");
+  game->Do("advance 0.5");
+  EXPECT_EQ(game->Play()["current"], 0) << "a drag to the right brings the left card";
+}
+
+TEST_F(PlayEndToEndTest, TheShippedChapterFilesPlayTheirFirstLevelToItsEnd) {
+  for (const std::string language : {"en", "ru"}) {
+    SCOPED_TRACE(language);
+    std::filesystem::remove(Store());
+    auto game = Open(450, {"--language", language});
+    for (int word = 0; word < 3; ++word) {
+      const Json play = game->Play();
+      const std::string answer = play["cards"][play["current"].get<int>()]["word"];
+      game->Trace(answer);
+      game->Do("advance 3");
+    }
+    EXPECT_EQ(game->Do("state")["popups"], Json::array({"LevelCompletePopup"}));
+    game->Quit();
+  }
+}
+
+TEST_F(PlayEndToEndTest, LevelsThatCannotBePlayedAreRefusedAndNothingIsSaved) {
+  PlaySession::StoreProfile(Store(), Profile(450));
+  PlaySession game(Store(), {"--chapters", kData + "/bad-levels.json"});
+  game.Do("frames 2");
+  for (int level = 1; level <= 5; ++level) {
+    SCOPED_TRACE(level);
+    const Json answer = game.Ask("open-level 1 " + std::to_string(level));
+    EXPECT_EQ(answer["ok"], false);
+    game.Do("advance 1");
+    EXPECT_TRUE(game.Play().is_null());
+  }
+  EXPECT_EQ(game.Ask("open-level 2 1")["ok"], false);
+  EXPECT_EQ(game.Ask("open-level 1 6")["ok"], false);
+  const std::string log = game.Do("log")["lines"].dump();
+  int refusals = 0;
+  for (auto at = log.find("Level refused"); at != std::string::npos; at = log.find("Level refused", at + 1)) ++refusals;
+  EXPECT_EQ(refusals, 4) << log << " (a level without words is not even looked at)";
+  EXPECT_EQ(game.Do("stored Player")["value"], Profile(450));
+}
+
+}  // namespace
