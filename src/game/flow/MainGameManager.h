@@ -215,6 +215,13 @@ class MainGameManager : public engine::ComponentOf<MainGameManager> {
   std::int32_t GetLevelIndex() const;
   void UpdateReadouts();
   engine::Task PlayBackgroundAsync();
+  // The tutorial's three step routines.
+  engine::Task PlayDefenitionTutorialAsync(float delay);
+  engine::Task PlayWordCircleTutorialAsync(float delay);
+  engine::Task PlayTipTutorialAsync(float delay);
+  // Whether the level on screen still has a word to find, and whether the card in view takes a trace.
+  bool TutorialLevelOpen() const;
+  bool TutorialCardOpen() const;
   engine::Task HidePopupAsync(engine::Ref<engine::SceneObject> popup);
   void SetScreenInput(bool on);
   // Copies the generator's level lists into the working lists below.

@@ -1,6 +1,6 @@
-// MainGameManager: the least of the navigation, popup and tutorial operations that the play screen
-// calls, so a level can be played to its end. The menus, the popups' contents and the tutorial
-// steps replace these bodies.
+// MainGameManager: the least of the navigation and popup operations that the play screen
+// calls, so a level can be played to its end. The menus and the popups' contents replace these
+// bodies.
 #include "game/flow/MainGameManager.h"
 
 #include "game/play/WordCirlceController.h"
@@ -49,9 +49,3 @@ void MainGameManager::ReturnToLocationMenu() {
   }
   engine::Log::Write("ReturnToLocationMenu: the level menu is not built yet");
 }
-
-// MINIMAL: the tutorial steps are not built yet; starting one does nothing, stopping clears the flag.
-void MainGameManager::PlayDefenitionTutorial(float) {}
-void MainGameManager::PlayWordCircleTutorial(float) {}
-void MainGameManager::PlayTipTutorial(float) {}
-void MainGameManager::StopTutorial() { PlayingTutorial = false; }
