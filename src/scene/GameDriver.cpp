@@ -1,4 +1,5 @@
 #include "scene/GameDriver.h"
+#include "scene/FlowDriver.h"
 
 #include <utility>
 
@@ -71,6 +72,7 @@ void GameDriver::Register(engine::headless::Driver& driver, engine::Ref<MainGame
   state.Add("debugLine", [game] { return game && game->DebugLine ? Json(game->DebugLine->GetText()) : Json(nullptr); });
 
   PlayDriverState::Register(driver, game);
+  FlowDriver::Register(driver, game);
 
   driver.Commands().Add("stored", [](const engine::headless::DriverCommand& command) {
     command.ExpectArgs(1, 1, "stored KEY");

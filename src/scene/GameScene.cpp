@@ -4,6 +4,7 @@
 
 #include "platform/base/Log.h"
 #include "scene/ContentFiles.h"
+#include "scene/FlowBindings.h"
 #include "scene/GameDriver.h"
 #include "scene/MenuScreens.h"
 #include "scene/PlayLook.h"
@@ -98,6 +99,7 @@ GameScene GameScene::Build(engine::World& world, const GameOptions& options) {
   MenuScreens::Build(parts);
   PlayScreen::Build(parts);
   PopupScreens::Build(parts);
+  FlowBindings::Bind(parts);
   BuildReadouts(parts);
 
   GameScene scene;

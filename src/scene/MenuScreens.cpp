@@ -1,14 +1,46 @@
 #include "scene/MenuScreens.h"
 
+#include "game/ui/LevelButtonController.h"
+#include "game/ui/LocationButtonController.h"
 #include "platform/core/InputRaycaster.h"
 #include "platform/core/World.h"
 #include "platform/widgets/GridLayout.h"
+#include "platform/widgets/ScrollView.h"
 #include "platform/widgets/VerticalLayout.h"
+#include "scene/ChapterListLimits.h"
+#include "scene/FlowLook.h"
+#include "scene/LevelButtonLook.h"
 #include "scene/SceneWidgets.h"
-#include "game/ui/LevelButtonController.h"
-#include "game/ui/LocationButtonController.h"
 
 namespace scene {
+namespace {
+
+constexpr engine::Vector2 kMenuButton{640.0f, 170.0f};
+constexpr engine::Vector2 kBackButton{260.0f, 130.0f};
+// The chapters list is laid out in list units: one chapter row is 31 of them (a 28-unit card and
+// a 3-unit gap), and the window scales them up to a readable card.
+constexpr float kListScale = 5.6f;
+constexpr engine::Vector2 kListWindow{170.0f, 250.0f};
+// Chapter and level button templates, in their own units before the menus scale them.
+constexpr engine::Vector2 kChapterCard{514.0f, 90.0f};
+constexpr float kLevelDisc = 1200.0f;
+
+engine::Ref<engine::Text> Header(const engine::Ref<engine::SceneObject>& screen, std::string name) {
+  engine::Ref<engine::Text> header =
+      SceneWidgets::Label(screen, std::move(name), {0.0f, 800.0f, 0.0f}, {900.0f, 150.0f}, 96.0f);
+  header->SetColor(engine::Color::White());
+  return header;
+}
+
+// Each menu sits on a deep shade of the evening palette, so its white type reads the same over
+// the moving background and over the white cover the return from play puts under the menus.
+void Backdrop(const engine::Ref<engine::SceneObject>& screen) {
+  engine::Color shade = palette::kNight;
+  shade.a = 0.6f;
+  SceneWidgets::Panel(screen, "Backdrop", {}, kCanvas, shade)->SetRaycastTarget(false);
+}
+
+}  // namespace
 
 void MenuScreens::Build(const SceneParts& parts) {
   engine::Ref<engine::SceneObject> menus = SceneWidgets::Box(parts.canvas, "Menus", {}, kCanvas);
@@ -21,10 +53,24 @@ void MenuScreens::Build(const SceneParts& parts) {
 
 void MenuScreens::BuildMainMenu(const SceneParts& parts, const engine::Ref<engine::SceneObject>& menus) {
   engine::Ref<engine::SceneObject> screen = SceneWidgets::Box(menus, "MainMenu", {}, kCanvas);
-  SceneWidgets::Label(screen, "Title", {0.0f, 520.0f, 0.0f}, {900.0f, 200.0f}, 120.0f, "Glossring");
-  auto play = SceneWidgets::LabelledButton(screen, "PlayButton", {0.0f, 60.0f, 0.0f}, {620.0f, 160.0f});
-  auto settings = SceneWidgets::LabelledButton(screen, "SettingsButton", {0.0f, -160.0f, 0.0f}, {620.0f, 160.0f});
-  auto quit = SceneWidgets::LabelledButton(screen, "QuitButton", {0.0f, -380.0f, 0.0f}, {620.0f, 160.0f});
+  Backdrop(screen);
+  // A faint ring behind the title, echoing the letter ring of play.
+  SceneWidgets::Panel(screen, "RingMotif", {0.0f, 520.0f, 0.0f}, {620.0f, 620.0f}, {1.0f, 1.0f, 1.0f, 0.08f}, 310.0f)
+      ->SetRaycastTarget(false);
+  SceneWidgets::Panel(screen, "RingMotifHole", {0.0f, 520.0f, 0.0f}, {480.0f, 480.0f}, {1.0f, 1.0f, 1.0f, 0.05f},
+                      240.0f)
+      ->SetRaycastTarget(false);
+  engine::Ref<engine::Text> title =
+      SceneWidgets::Label(screen, "Title", {0.0f, 520.0f, 0.0f}, {900.0f, 200.0f}, 130.0f, "Glossring");
+  title->SetColor(engine::Color::White());
+  auto play = SceneWidgets::LabelledButton(screen, "PlayButton", {0.0f, 20.0f, 0.0f}, kMenuButton);
+  auto settings = SceneWidgets::LabelledButton(screen, "SettingsButton", {0.0f, -200.0f, 0.0f}, kMenuButton);
+  auto quit = SceneWidgets::LabelledButton(screen, "QuitButton", {0.0f, -420.0f, 0.0f}, kMenuButton);
+  FlowLook::Primary(play);
+  FlowLook::Secondary(settings, false);
+  FlowLook::Secondary(quit, false);
+  play->OnClick().AddListener(parts.game, &MainGameManager::Play);
+  settings->OnClick().AddListener(parts.game, &MainGameManager::ShowSettingsPopup);
   quit->OnClick().AddListener(parts.game, &MainGameManager::ShowQuitPopup);
   parts.language->PlayButtonLabel = SceneWidgets::ButtonLabel(play);
   parts.language->SettingsButtonLabel = SceneWidgets::ButtonLabel(settings);
@@ -35,13 +81,30 @@ void MenuScreens::BuildMainMenu(const SceneParts& parts, const engine::Ref<engin
 
 void MenuScreens::BuildLocationsMenu(const SceneParts& parts, const engine::Ref<engine::SceneObject>& menus) {
   engine::Ref<engine::SceneObject> screen = SceneWidgets::Box(menus, "LocationsMenu", {}, kCanvas);
-  parts.language->ChaptersHeaderLabel =
-      SceneWidgets::Label(screen, "Header", {0.0f, 820.0f, 0.0f}, {900.0f, 140.0f}, 90.0f);
+  Backdrop(screen);
+  parts.language->ChaptersHeaderLabel = Header(screen, "Header");
+
+  engine::Ref<engine::SceneObject> window = SceneWidgets::Box(screen, "ChaptersScroll", {0.0f, -40.0f, 0.0f}, kListWindow);
+  window->SetLocalScale({kListScale, kListScale, 1.0f});
   engine::Ref<engine::SceneObject> content =
-      SceneWidgets::Box(screen, "Content", {0.0f, 653.2003f, 0.0f}, {900.0f, 186.0f});
+      SceneWidgets::Box(window, "Content", {0.0f, ChapterListLimits::kTopY, 0.0f}, {kChapterCard.x, 186.0f});
   auto layout = content->AddComponent<engine::VerticalLayout>();
-  layout->SetSpacing(10.0f);
-  SceneWidgets::LabelledButton(screen, "BackButton", {-380.0f, -860.0f, 0.0f}, {240.0f, 120.0f});
+  layout->SetSpacing(3.0f);
+  auto scroll = window->AddComponent<engine::ScrollView>();
+  scroll->SetContent(content);
+  scroll->SetVertical(true);
+  scroll->SetHorizontal(false);
+  // The list keeps its own limits: its top stands where the game puts it (see ChapterListLimits).
+  scroll->SetClamped(false);
+  auto limits = window->AddComponent<ChapterListLimits>();
+  limits->View = scroll;
+  limits->Layout = layout;
+
+  auto back = SceneWidgets::LabelledButton(screen, "ChaptersBackButton", {-360.0f, -860.0f, 0.0f}, kBackButton);
+  SceneWidgets::ButtonLabel(back)->SetText("‹");
+  SceneWidgets::ButtonLabel(back)->SetFontSize(110.0f);
+  FlowLook::Secondary(back, false);
+  back->OnClick().AddListener(parts.game, &MainGameManager::BackToMainMenu);
   screen->SetActive(false);
   parts.game->LocationsMenu = screen;
   parts.game->LocationsMenuContent = content;
@@ -49,14 +112,19 @@ void MenuScreens::BuildLocationsMenu(const SceneParts& parts, const engine::Ref<
 
 void MenuScreens::BuildLocationMenu(const SceneParts& parts, const engine::Ref<engine::SceneObject>& menus) {
   engine::Ref<engine::SceneObject> screen = SceneWidgets::Box(menus, "LocationMenu", {}, kCanvas);
-  parts.game->LocationNameLable = SceneWidgets::Label(screen, "Title", {0.0f, 820.0f, 0.0f}, {900.0f, 140.0f}, 90.0f);
+  Backdrop(screen);
+  parts.game->LocationNameLable = Header(screen, "LocationNameLable");
   engine::Ref<engine::SceneObject> buttons =
-      SceneWidgets::Box(screen, "Buttons", {0.0f, 100.0f, 0.0f}, {900.0f, 1200.0f});
+      SceneWidgets::Box(screen, "Buttons", {0.0f, 60.0f, 0.0f}, {900.0f, 1100.0f});
   auto grid = buttons->AddComponent<engine::GridLayout>();
   grid->SetColumns(3);
-  grid->SetCellSize({220.0f, 220.0f});
-  grid->SetSpacing({60.0f, 60.0f});
-  SceneWidgets::LabelledButton(screen, "BackButton", {-380.0f, -860.0f, 0.0f}, {240.0f, 120.0f});
+  grid->SetCellSize({240.0f, 240.0f});
+  grid->SetSpacing({60.0f, 70.0f});
+  auto back = SceneWidgets::LabelledButton(screen, "LevelsBackButton", {-360.0f, -860.0f, 0.0f}, kBackButton);
+  SceneWidgets::ButtonLabel(back)->SetText("‹");
+  SceneWidgets::ButtonLabel(back)->SetFontSize(110.0f);
+  FlowLook::Secondary(back, false);
+  back->OnClick().AddListener(parts.game, &MainGameManager::BackToLocationsMenu);
   screen->SetActive(false);
   parts.game->LocationMenu = screen;
   parts.game->LocationMenuButtonsContainer = buttons;
@@ -65,31 +133,56 @@ void MenuScreens::BuildLocationMenu(const SceneParts& parts, const engine::Ref<e
 void MenuScreens::BuildButtonTemplates(const SceneParts& parts) {
   engine::World& world = engine::World::Current();
 
+  // A chapter card: number, progress bar and n/9 when open; dimmed with a padlock when locked.
   engine::Ref<engine::SceneObject> chapter = world.CreateTemplate("LocationButton");
-  chapter->SetSize({2400.0f, 560.0f});
-  chapter->AddComponent<engine::Image>()->SetRoundedRectangle(60.0f);
-  chapter->AddComponent<engine::Button>();
+  chapter->SetSize(kChapterCard);
+  auto chapterFace = chapter->AddComponent<engine::Image>();
+  chapterFace->SetRoundedRectangle(14.0f);
+  chapterFace->SetColor(palette::kPaper);
+  auto chapterPress = chapter->AddComponent<engine::Button>();
   auto chapterButton = chapter->AddComponent<LocationButtonController>();
-  chapterButton->EnabledContent = SceneWidgets::Box(chapter, "Enabled", {}, {2400.0f, 560.0f});
-  chapterButton->DisabledContent =
-      SceneWidgets::Panel(chapter, "Disabled", {}, {2400.0f, 560.0f}, look::kShade, 60.0f)->Object();
-  chapterButton->LevelNumber =
-      SceneWidgets::Label(chapterButton->EnabledContent, "Number", {-900.0f, 0.0f, 0.0f}, {400.0f, 400.0f}, 240.0f);
-  chapterButton->ProgressLabel =
-      SceneWidgets::Label(chapterButton->EnabledContent, "Progress", {800.0f, 0.0f, 0.0f}, {600.0f, 300.0f}, 160.0f);
+  chapterPress->OnClick().AddListener(chapterButton, &LocationButtonController::SelectLocation);
+  chapterButton->EnabledContent = SceneWidgets::Box(chapter, "Enabled", {}, kChapterCard);
+  chapterButton->LevelNumber = SceneWidgets::Label(chapterButton->EnabledContent, "Number", {-200.0f, 0.0f, 0.0f},
+                                                   {90.0f, 80.0f}, 52.0f);
+  chapterButton->LevelNumber->SetColor(palette::kPaperInk);
+  chapterButton->ProgressLabel = SceneWidgets::Label(chapterButton->EnabledContent, "Progress",
+                                                     {200.0f, 0.0f, 0.0f}, {100.0f, 60.0f}, 34.0f);
+  chapterButton->ProgressLabel->SetColor(palette::kPaperInk);
   chapterButton->ProgressSlider =
-      SceneWidgets::MakeSlider(chapterButton->EnabledContent, "ProgressSlider", {0.0f, -180.0f, 0.0f}, false);
+      SceneWidgets::MakeSlider(chapterButton->EnabledContent, "ProgressSlider", {0.0f, 0.0f, 0.0f}, false);
+  chapterButton->ProgressSlider->Object()->SetSize({260.0f, 16.0f});
   chapterButton->ProgressSlider->SetInteractable(false);
+  FlowLook::ShowValue(chapterButton->ProgressSlider, false);
+  // The slider track is a decoration of a chapter that has a finished level.
+  chapterButton->ObjectsToHide.push_back(engine::Ref<engine::SceneObject>(chapterButton->ProgressSlider->Object()));
+  engine::Ref<engine::SceneObject> locked =
+      SceneWidgets::Panel(chapter, "Disabled", {}, kChapterCard, {0.07f, 0.17f, 0.21f, 0.55f}, 14.0f)->Object();
+  locked->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  FlowLook::Padlock(locked, {0.0f, 0.0f, 0.0f}, 60.0f, {1.0f, 1.0f, 1.0f, 0.85f}, {0.35f, 0.42f, 0.45f, 1.0f});
+  chapterButton->DisabledContent = locked;
 
+  // A level disc: the number when open (green with a check once solved), a padlock when locked.
   engine::Ref<engine::SceneObject> level = world.CreateTemplate("LevelButton");
-  level->SetSize({1200.0f, 1200.0f});
-  level->AddComponent<engine::Image>()->SetRoundedRectangle(200.0f);
-  level->AddComponent<engine::Button>();
+  level->SetSize({kLevelDisc, kLevelDisc});
+  // The grid gives the button's own rectangle its cell size; the disc is a child, so it keeps
+  // its size under the button's scale and catches the presses for it.
+  auto levelFace = SceneWidgets::Panel(level, "Face", {}, {kLevelDisc, kLevelDisc}, palette::kAmber, kLevelDisc / 2.0f);
+  auto levelPress = level->AddComponent<engine::Button>();
   auto levelButton = level->AddComponent<LevelButtonController>();
-  levelButton->EnabledContent = SceneWidgets::Box(level, "Enabled", {}, {1200.0f, 1200.0f});
-  levelButton->DisabledContent =
-      SceneWidgets::Panel(level, "Disabled", {}, {1200.0f, 1200.0f}, look::kShade, 200.0f)->Object();
-  levelButton->LevelNumber = SceneWidgets::Label(levelButton->EnabledContent, "Number", {}, {1000.0f, 1000.0f}, 560.0f);
+  levelPress->OnClick().AddListener(levelButton, &LevelButtonController::SelectLevel);
+  levelButton->EnabledContent = SceneWidgets::Box(level, "Enabled", {}, {kLevelDisc, kLevelDisc});
+  levelButton->LevelNumber =
+      SceneWidgets::Label(levelButton->EnabledContent, "Number", {0.0f, 60.0f, 0.0f}, {1000.0f, 800.0f}, 560.0f);
+  levelButton->LevelNumber->SetColor(palette::kAmberInk);
+  engine::Ref<engine::Text> check =
+      FlowLook::Check(levelButton->EnabledContent, {0.0f, -380.0f, 0.0f}, 360.0f, engine::Color::White());
+  levelButton->DisabledContent = SceneWidgets::Box(level, "Disabled", {}, {kLevelDisc, kLevelDisc});
+  FlowLook::Padlock(levelButton->DisabledContent, {}, 560.0f, {1.0f, 1.0f, 1.0f, 0.6f}, {0.5f, 0.62f, 0.65f, 1.0f});
+  auto levelLook = level->AddComponent<LevelButtonLook>();
+  levelLook->Controller = levelButton;
+  levelLook->Face = levelFace;
+  levelLook->Solved = engine::Ref<engine::SceneObject>(check->Object());
 
   parts.levels->LocationButtonTemplate = chapter;
   parts.levels->LevelButtonTemplate = level;

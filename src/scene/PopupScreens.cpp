@@ -5,7 +5,10 @@
 #include <array>
 
 #include "platform/core/InputRaycaster.h"
+#include "game/ui/InterviewPopupController.h"
+#include "scene/FlowLook.h"
 #include "scene/SceneWidgets.h"
+#include "scene/ToggleLook.h"
 #include "game/ui/LevelCompletePopupController.h"
 #include "game/ui/LocationCompleteController.h"
 
@@ -13,10 +16,57 @@ namespace scene {
 namespace {
 
 constexpr engine::Vector2 kAnswerButton{360.0f, 140.0f};
+constexpr engine::Vector2 kWideButton{560.0f, 150.0f};
 constexpr float kClosedScale = 0.001f;
 
 engine::Ref<engine::SceneObject> Card(const engine::Ref<engine::SceneObject>& popup) {
   return popup->FindChild("Card");
+}
+
+engine::Ref<engine::Text> Title(const engine::Ref<engine::SceneObject>& card, std::string name, float y, float size) {
+  engine::Ref<engine::Text> title = SceneWidgets::Label(card, std::move(name), {0.0f, y, 0.0f}, {860.0f, 130.0f}, size);
+  title->SetColor(palette::kPaperInk);
+  return title;
+}
+
+engine::Ref<engine::Text> Body(const engine::Ref<engine::SceneObject>& card, std::string name, float y, float height,
+                               float size) {
+  engine::Ref<engine::Text> body = SceneWidgets::Label(card, std::move(name), {0.0f, y, 0.0f}, {840.0f, height}, size);
+  body->SetColor(palette::kPaperInk);
+  return body;
+}
+
+// A yes and a no button side by side, yes the primary one.
+std::pair<engine::Ref<engine::Button>, engine::Ref<engine::Button>> YesNo(const engine::Ref<engine::SceneObject>& card,
+                                                                          const std::string& prefix, float y) {
+  auto yes = SceneWidgets::LabelledButton(card, prefix + "YesButton", {-210.0f, y, 0.0f}, kAnswerButton);
+  auto no = SceneWidgets::LabelledButton(card, prefix + "NoButton", {210.0f, y, 0.0f}, kAnswerButton);
+  FlowLook::Primary(yes);
+  FlowLook::Secondary(no, true);
+  return {yes, no};
+}
+
+// An answer pill of the questionnaire, named by its answer; on, it fills amber with a check.
+engine::Ref<engine::Toggle> Answer(const engine::Ref<engine::SceneObject>& card, const char* name, float y) {
+  auto toggle = SceneWidgets::LabelledToggle(card, name, {0.0f, y, 0.0f});
+  engine::Ref<engine::SceneObject> pill(toggle->Object());
+  auto face = pill->GetComponent<engine::Image>();
+  face->SetRoundedRectangle(55.0f);
+  auto look = pill->AddComponent<ToggleLook>();
+  look->Toggle = toggle;
+  look->Face = face;
+  look->Label = pill->FindChild("Label")->GetComponent<engine::Text>();
+  look->Check = engine::Ref<engine::SceneObject>(FlowLook::Check(pill, {290.0f, 0.0f, 0.0f}, 90.0f, palette::kAmberInk)->Object());
+  return toggle;
+}
+
+// The reward row: the amount with a coin beside it.
+engine::Ref<engine::Text> Reward(const engine::Ref<engine::SceneObject>& card, float y) {
+  engine::Ref<engine::Text> amount =
+      SceneWidgets::Label(card, "RewardAmountLabel", {-50.0f, y, 0.0f}, {260.0f, 120.0f}, 96.0f);
+  amount->SetColor(palette::kPaperInk);
+  FlowLook::Coin(card, "RewardCoin", {110.0f, y, 0.0f}, 100.0f);
+  return amount;
 }
 
 }  // namespace
@@ -25,8 +75,9 @@ engine::Ref<engine::SceneObject> PopupScreens::Popup(const engine::Ref<engine::S
                                                      float cardHeight) {
   engine::Ref<engine::SceneObject> popup = SceneWidgets::Box(popups, std::move(name), {}, kCanvas);
   // The shade catches presses so the screens below cannot be reached through the popup.
-  SceneWidgets::Panel(popup, "Shade", {}, kCanvas, look::kShade);
-  SceneWidgets::Panel(popup, "Card", {}, {920.0f, cardHeight}, look::kPanel, 60.0f);
+  SceneWidgets::Panel(popup, "Shade", {}, kCanvas, palette::kShade);
+  SceneWidgets::Panel(popup, "CardRim", {}, {928.0f, cardHeight + 8.0f}, palette::kPaperRim, 28.0f);
+  SceneWidgets::Panel(popup, "Card", {}, {920.0f, cardHeight}, palette::kPaper, 24.0f);
   popup->SetLocalScale({kClosedScale, kClosedScale, kClosedScale});
   popup->SetActive(false);
   return popup;
@@ -43,42 +94,53 @@ void PopupScreens::Build(const SceneParts& parts) {
 
 void PopupScreens::BuildQuestionnaire(const SceneParts& parts, const engine::Ref<engine::SceneObject>& popups) {
   LanguageManager& language = *parts.language;
+  using Type = InterviewPopupController::ToggleType;
 
   engine::Ref<engine::SceneObject> gender = Popup(popups, "GenderPopup", 1300.0f);
   engine::Ref<engine::SceneObject> genderCard = Card(gender);
-  language.HeaderLabel = SceneWidgets::Label(genderCard, "Header", {0.0f, 520.0f, 0.0f}, {860.0f, 120.0f}, 72.0f);
-  language.InstructionLabel =
-      SceneWidgets::Label(genderCard, "Instruction", {0.0f, 380.0f, 0.0f}, {860.0f, 100.0f}, 52.0f);
-  const std::array<const char*, 3> genderAnswers{"male", "feamle", "other"};
+  auto genderQuestion = gender->AddComponent<InterviewPopupController>();
+  genderQuestion->Type = InterviewPopupController::PopupType::Gender;
+  language.HeaderLabel = Title(genderCard, "Header", 520.0f, 76.0f);
+  language.InstructionLabel = Body(genderCard, "Instruction", 380.0f, 100.0f, 52.0f);
+  const std::array<Type, 3> genderAnswers{Type::male, Type::feamle, Type::other};
   const std::array<engine::Ref<engine::Text> LanguageManager::*, 3> genderLabels{
       &LanguageManager::MaleLabel, &LanguageManager::FemaleLabel, &LanguageManager::OtherLabel};
   for (std::size_t i = 0; i < genderAnswers.size(); ++i) {
-    auto toggle = SceneWidgets::LabelledToggle(genderCard, genderAnswers[i],
-                                               {0.0f, 180.0f - 170.0f * static_cast<float>(i), 0.0f});
+    auto toggle = Answer(genderCard, InterviewPopupController::Name(genderAnswers[i]),
+                         180.0f - 170.0f * static_cast<float>(i));
     language.*genderLabels[i] = toggle->Object()->FindChild("Label")->GetComponent<engine::Text>();
+    genderQuestion->Togglers.push_back({toggle, genderAnswers[i]});
   }
-  auto genderNext = SceneWidgets::LabelledButton(genderCard, "NextButton", {0.0f, -500.0f, 0.0f}, {520.0f, 150.0f});
+  auto genderNext = SceneWidgets::LabelledButton(genderCard, "GenderNextButton", {0.0f, -500.0f, 0.0f}, kWideButton);
+  FlowLook::Primary(genderNext);
+  genderNext->OnClick().AddListener(genderQuestion, &InterviewPopupController::Next);
+  genderQuestion->NextButton = genderNext;
   language.NextButtonLabel = SceneWidgets::ButtonLabel(genderNext);
   parts.game->GenderPopup = gender;
 
   engine::Ref<engine::SceneObject> age = Popup(popups, "AgePopup", 1700.0f);
   engine::Ref<engine::SceneObject> ageCard = Card(age);
-  language.AgeHeaderLabel = SceneWidgets::Label(ageCard, "Header", {0.0f, 720.0f, 0.0f}, {860.0f, 120.0f}, 72.0f);
-  language.AgeInstructionLabel =
-      SceneWidgets::Label(ageCard, "Instruction", {0.0f, 590.0f, 0.0f}, {860.0f, 100.0f}, 52.0f);
+  auto ageQuestion = age->AddComponent<InterviewPopupController>();
+  ageQuestion->Type = InterviewPopupController::PopupType::Age;
+  language.AgeHeaderLabel = Title(ageCard, "Header", 720.0f, 76.0f);
+  language.AgeInstructionLabel = Body(ageCard, "Instruction", 590.0f, 100.0f, 52.0f);
   // The brackets between the lowest and the highest read the same in both languages.
-  const std::array<const char*, 6> ageAnswers{"belowEighteen",        "eighteenTwentyfour", "twentyfiveThirtyfour",
-                                              "thirtyfiveFourtyfour", "fortyfiveFiftyfour", "aboveFiftyfour"};
+  const std::array<Type, 6> ageAnswers{Type::belowEighteen,        Type::eighteenTwentyfour, Type::twentyfiveThirtyfour,
+                                       Type::thirtyfiveFourtyfour, Type::fortyfiveFiftyfour, Type::aboveFiftyfour};
   const std::array<const char*, 6> ageTexts{"", "18-24", "25-34", "35-44", "45-54", ""};
   for (std::size_t i = 0; i < ageAnswers.size(); ++i) {
     auto toggle =
-        SceneWidgets::LabelledToggle(ageCard, ageAnswers[i], {0.0f, 420.0f - 150.0f * static_cast<float>(i), 0.0f});
+        Answer(ageCard, InterviewPopupController::Name(ageAnswers[i]), 420.0f - 150.0f * static_cast<float>(i));
     auto label = toggle->Object()->FindChild("Label")->GetComponent<engine::Text>();
     label->SetText(ageTexts[i]);
     if (i == 0) language.BelowEighteenLabel = label;
     if (i + 1 == ageAnswers.size()) language.AboveFiftyFourLabel = label;
+    ageQuestion->Togglers.push_back({toggle, ageAnswers[i]});
   }
-  auto ageNext = SceneWidgets::LabelledButton(ageCard, "NextButton", {0.0f, -700.0f, 0.0f}, {520.0f, 150.0f});
+  auto ageNext = SceneWidgets::LabelledButton(ageCard, "AgeNextButton", {0.0f, -700.0f, 0.0f}, kWideButton);
+  FlowLook::Primary(ageNext);
+  ageNext->OnClick().AddListener(ageQuestion, &InterviewPopupController::Next);
+  ageQuestion->NextButton = ageNext;
   language.AgeNextButtonLabel = SceneWidgets::ButtonLabel(ageNext);
   parts.game->AgePopup = age;
 }
@@ -87,13 +149,29 @@ void PopupScreens::BuildSettings(const SceneParts& parts, const engine::Ref<engi
   LanguageManager& language = *parts.language;
   engine::Ref<engine::SceneObject> settings = Popup(popups, "SettingsPopup", 1200.0f);
   engine::Ref<engine::SceneObject> card = Card(settings);
-  language.SettingsHeaderLabel = SceneWidgets::Label(card, "Header", {0.0f, 480.0f, 0.0f}, {860.0f, 120.0f}, 72.0f);
-  language.MusicSliderLabel = SceneWidgets::Label(card, "MusicLabel", {0.0f, 320.0f, 0.0f}, {600.0f, 80.0f}, 48.0f);
+  language.SettingsHeaderLabel = Title(card, "Header", 480.0f, 76.0f);
+  auto close = SceneWidgets::LabelledButton(card, "SettingsCloseButton", {370.0f, 500.0f, 0.0f}, {120.0f, 120.0f});
+  SceneWidgets::ButtonLabel(close)->SetText("✕");
+  FlowLook::Secondary(close, true);
+  close->OnClick().AddListener(parts.game, &MainGameManager::CloseSettings);
+  language.MusicSliderLabel = Body(card, "MusicLabel", 320.0f, 80.0f, 48.0f);
   parts.sound->MusicSlider = SceneWidgets::MakeSlider(card, "MusicSlider", {0.0f, 230.0f, 0.0f}, false);
-  language.EffectsSliderLabel = SceneWidgets::Label(card, "EffectsLabel", {0.0f, 100.0f, 0.0f}, {600.0f, 80.0f}, 48.0f);
+  FlowLook::ShowValue(parts.sound->MusicSlider, true);
+  language.EffectsSliderLabel = Body(card, "EffectsLabel", 100.0f, 80.0f, 48.0f);
   parts.sound->EffectsSlider = SceneWidgets::MakeSlider(card, "EffectsSlider", {0.0f, 10.0f, 0.0f}, false);
+  FlowLook::ShowValue(parts.sound->EffectsSlider, true);
+  // Vibration is an on/off slider; a small phone with waves marks it.
+  engine::Ref<engine::SceneObject> phone = SceneWidgets::Box(card, "VibrationIcon", {0.0f, -110.0f, 0.0f}, {120.0f, 90.0f});
+  SceneWidgets::Panel(phone, "Phone", {}, {44.0f, 80.0f}, palette::kPaperInk, 10.0f)->SetRaycastTarget(false);
+  SceneWidgets::Panel(phone, "WaveLeft", {-44.0f, 0.0f, 0.0f}, {10.0f, 50.0f}, palette::kPaperInk, 5.0f)
+      ->SetRaycastTarget(false);
+  SceneWidgets::Panel(phone, "WaveRight", {44.0f, 0.0f, 0.0f}, {10.0f, 50.0f}, palette::kPaperInk, 5.0f)
+      ->SetRaycastTarget(false);
   parts.sound->VibrationSlider = SceneWidgets::MakeSlider(card, "VibrationSlider", {0.0f, -210.0f, 0.0f}, true);
-  auto apply = SceneWidgets::LabelledButton(card, "ApplyButton", {0.0f, -440.0f, 0.0f}, {520.0f, 150.0f});
+  FlowLook::ShowValue(parts.sound->VibrationSlider, true);
+  auto apply = SceneWidgets::LabelledButton(card, "ApplyButton", {0.0f, -440.0f, 0.0f}, kWideButton);
+  FlowLook::Primary(apply);
+  apply->OnClick().AddListener(parts.game, &MainGameManager::ApplySettings);
   language.ApplyButtonLabel = SceneWidgets::ButtonLabel(apply);
   parts.game->SettingsPopup = settings;
 }
@@ -102,28 +180,28 @@ void PopupScreens::BuildQuestions(const SceneParts& parts, const engine::Ref<eng
   LanguageManager& language = *parts.language;
 
   engine::Ref<engine::SceneObject> quit = Popup(popups, "QuitPopup", 700.0f);
-  language.QuitHeaderLabel = SceneWidgets::Label(Card(quit), "Header", {0.0f, 180.0f, 0.0f}, {860.0f, 120.0f}, 72.0f);
-  auto quitYes = SceneWidgets::LabelledButton(Card(quit), "YesButton", {-220.0f, -160.0f, 0.0f}, kAnswerButton);
-  auto quitNo = SceneWidgets::LabelledButton(Card(quit), "NoButton", {220.0f, -160.0f, 0.0f}, kAnswerButton);
+  language.QuitHeaderLabel = Title(Card(quit), "Header", 160.0f, 72.0f);
+  auto [quitYes, quitNo] = YesNo(Card(quit), "Quit", -160.0f);
+  quitYes->OnClick().AddListener(parts.game, &MainGameManager::Quit);
   quitNo->OnClick().AddListener(parts.game, &MainGameManager::HideQuitPopup);
   language.QuitYesButtonLabel = SceneWidgets::ButtonLabel(quitYes);
   language.QuitNoButtonLabel = SceneWidgets::ButtonLabel(quitNo);
   parts.game->QuitPopup = quit;
 
   engine::Ref<engine::SceneObject> mainMenu = Popup(popups, "MainMenuPopup", 700.0f);
-  language.MainMenuPopupHeaderLabel =
-      SceneWidgets::Label(Card(mainMenu), "Header", {0.0f, 180.0f, 0.0f}, {860.0f, 120.0f}, 64.0f);
-  auto menuYes = SceneWidgets::LabelledButton(Card(mainMenu), "YesButton", {-220.0f, -160.0f, 0.0f}, kAnswerButton);
-  auto menuNo = SceneWidgets::LabelledButton(Card(mainMenu), "NoButton", {220.0f, -160.0f, 0.0f}, kAnswerButton);
+  language.MainMenuPopupHeaderLabel = Title(Card(mainMenu), "Header", 160.0f, 64.0f);
+  auto [menuYes, menuNo] = YesNo(Card(mainMenu), "MainMenu", -160.0f);
+  menuYes->OnClick().AddListener(parts.game, &MainGameManager::ShowMainMenu);
   menuNo->OnClick().AddListener(parts.game, &MainGameManager::HideMainMenuPopup);
   language.MainMenuPopupYesButtonLabel = SceneWidgets::ButtonLabel(menuYes);
   language.MainMenuPopupNoButtonLabel = SceneWidgets::ButtonLabel(menuNo);
   parts.game->MainMenuPopup = mainMenu;
 
   engine::Ref<engine::SceneObject> hint = Popup(popups, "BuyTipPopup", 800.0f);
-  parts.game->HintPriceLabel = SceneWidgets::Label(Card(hint), "Price", {0.0f, 170.0f, 0.0f}, {860.0f, 260.0f}, 72.0f);
-  auto hintYes = SceneWidgets::LabelledButton(Card(hint), "YesButton", {-220.0f, -220.0f, 0.0f}, kAnswerButton);
-  auto hintNo = SceneWidgets::LabelledButton(Card(hint), "NoButton", {220.0f, -220.0f, 0.0f}, kAnswerButton);
+  parts.game->HintPriceLabel = Body(Card(hint), "HintPriceLabel", 150.0f, 260.0f, 72.0f);
+  // The price line ends in blanks before its question mark: the coin stands there.
+  FlowLook::Coin(Card(hint), "PriceCoin", {105.0f, 105.0f, 0.0f}, 70.0f);
+  auto [hintYes, hintNo] = YesNo(Card(hint), "Hint", -220.0f);
   hintNo->OnClick().AddListener(parts.game, &MainGameManager::HideBuyTipPopup);
   if (parts.game->MainWordCirlceController) {
     hintYes->OnClick().AddListener(parts.game->MainWordCirlceController, &WordCirlceController::ActivateTip);
@@ -139,16 +217,17 @@ void PopupScreens::BuildCompletion(const SceneParts& parts, const engine::Ref<en
   engine::Ref<engine::SceneObject> level = Popup(popups, "LevelCompletePopup", 1100.0f);
   engine::Ref<engine::SceneObject> levelCard = Card(level);
   auto levelContent = levelCard->AddComponent<LevelCompletePopupController>();
-  levelContent->LevelNumber = SceneWidgets::Label(levelCard, "Title", {0.0f, 420.0f, 0.0f}, {860.0f, 120.0f}, 80.0f);
-  levelContent->ProgressSlider = SceneWidgets::MakeSlider(levelCard, "ProgressSlider", {0.0f, 250.0f, 0.0f}, false);
+  levelContent->LevelNumber = Title(levelCard, "Title", 420.0f, 84.0f);
+  levelContent->ProgressSlider = SceneWidgets::MakeSlider(levelCard, "ProgressSlider", {0.0f, 270.0f, 0.0f}, false);
   levelContent->ProgressSlider->SetInteractable(false);
-  levelContent->ProgressLabel =
-      SceneWidgets::Label(levelCard, "Progress", {0.0f, 160.0f, 0.0f}, {400.0f, 80.0f}, 48.0f);
-  language.LevelCompletePopupRewardLabel =
-      SceneWidgets::Label(levelCard, "RewardLabel", {0.0f, 20.0f, 0.0f}, {600.0f, 90.0f}, 56.0f);
-  levelContent->RewardAmountLabel =
-      SceneWidgets::Label(levelCard, "Reward", {0.0f, -100.0f, 0.0f}, {400.0f, 110.0f}, 80.0f);
-  auto nextLevel = SceneWidgets::LabelledButton(levelCard, "NextLevelButton", {0.0f, -360.0f, 0.0f}, {620.0f, 160.0f});
+  FlowLook::ShowValue(levelContent->ProgressSlider, false);
+  levelContent->ProgressLabel = Body(levelCard, "Progress", 180.0f, 80.0f, 48.0f);
+  language.LevelCompletePopupRewardLabel = Body(levelCard, "RewardLabel", 40.0f, 90.0f, 56.0f);
+  levelContent->RewardAmountLabel = Reward(levelCard, -90.0f);
+  auto nextLevel =
+      SceneWidgets::LabelledButton(levelCard, "NextLevelButton", {0.0f, -360.0f, 0.0f}, {640.0f, 160.0f});
+  FlowLook::Primary(nextLevel);
+  nextLevel->OnClick().AddListener(levelContent, &LevelCompletePopupController::NextLevel);
   language.LevelCompletePopupNextLevelButtonLabel = SceneWidgets::ButtonLabel(nextLevel);
   parts.game->LevelCompletePopup = level;
   parts.game->LevelCompletePopupController = levelContent;
@@ -156,16 +235,14 @@ void PopupScreens::BuildCompletion(const SceneParts& parts, const engine::Ref<en
   engine::Ref<engine::SceneObject> chapter = Popup(popups, "LocationCompletePopup", 1100.0f);
   engine::Ref<engine::SceneObject> chapterCard = Card(chapter);
   auto chapterContent = chapterCard->AddComponent<LocationCompleteController>();
-  language.LocationCompletePopupHeaderLabel =
-      SceneWidgets::Label(chapterCard, "Header", {0.0f, 420.0f, 0.0f}, {860.0f, 120.0f}, 80.0f);
-  chapterContent->InstructionsLabel =
-      SceneWidgets::Label(chapterCard, "Instructions", {0.0f, 240.0f, 0.0f}, {860.0f, 160.0f}, 52.0f);
-  language.LocationCompletePopupRewardLabel =
-      SceneWidgets::Label(chapterCard, "RewardLabel", {0.0f, 40.0f, 0.0f}, {600.0f, 90.0f}, 56.0f);
-  chapterContent->RewardAmountLabel =
-      SceneWidgets::Label(chapterCard, "Reward", {0.0f, -90.0f, 0.0f}, {400.0f, 110.0f}, 80.0f);
+  language.LocationCompletePopupHeaderLabel = Title(chapterCard, "Header", 420.0f, 84.0f);
+  chapterContent->InstructionsLabel = Body(chapterCard, "InstructionsLabel", 240.0f, 180.0f, 50.0f);
+  language.LocationCompletePopupRewardLabel = Body(chapterCard, "RewardLabel", 40.0f, 90.0f, 56.0f);
+  chapterContent->RewardAmountLabel = Reward(chapterCard, -90.0f);
   auto nextChapter =
-      SceneWidgets::LabelledButton(chapterCard, "NextLocationButton", {0.0f, -360.0f, 0.0f}, {620.0f, 160.0f});
+      SceneWidgets::LabelledButton(chapterCard, "NextChapterButton", {0.0f, -360.0f, 0.0f}, {640.0f, 160.0f});
+  FlowLook::Primary(nextChapter);
+  nextChapter->OnClick().AddListener(chapterContent, &LocationCompleteController::NextLocation);
   language.LocationCompletePopupNextLocationButtonLabel = SceneWidgets::ButtonLabel(nextChapter);
   parts.game->LocationCompletePopup = chapter;
   parts.game->LocationCompletePopupController = chapterContent;

@@ -4,6 +4,8 @@
 #include "game/flow/InstanceSlot.h"
 #include "platform/base/Log.h"
 #include "platform/core/Application.h"
+#include "platform/core/Input.h"
+#include "platform/core/Key.h"
 #include "platform/core/World.h"
 #include "game/play/WordCirlceController.h"
 #include "game/ui/LanguageManager.h"
@@ -62,5 +64,9 @@ void MainGameManager::ShowFirstScreen() {
   }
 }
 
-void MainGameManager::Update() { UpdateReadouts(); }
+void MainGameManager::Update() {
+  // The back key (Escape on the desktop) acts in every frame it is reported down, on every platform.
+  if (engine::Input::Current().GetKeyDown(engine::Key::Back)) ProccesEscapeButton();
+  UpdateReadouts();
+}
 

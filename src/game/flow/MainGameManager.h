@@ -27,6 +27,8 @@
 #include "platform/widgets/Text.h"
 #include "data/LevelGenerator.h"
 #include "game/analytics/AnalyticsEvent.h"
+#include "game/audio/InteractibleAudioType.h"
+#include "platform/core/Task.h"
 
 class WordCirlceController;
 class LocationButtonController;
@@ -151,16 +153,55 @@ class MainGameManager : public engine::ComponentOf<MainGameManager> {
   void ShowMainMenuPopup();
   // Opens the hint popup with its price when a hint may be asked for; ends the hint tutorial.
   void ShowBuyTipPopup();
+  // Opens the settings popup with the stored volumes on the music and effects sliders.
+  void ShowSettingsPopup();
+  // Closes the settings popup; with save the sliders' values become the profile's and are stored.
+  void HideSettingsPopup(bool save);
+  // The settings popup's apply and close controls.
+  void ApplySettings() { HideSettingsPopup(true); }
+  void CloseSettings() { HideSettingsPopup(false); }
   // Fills (paying the level's reward once) and opens the level-complete popup.
   void ShowLevelCompletePopup();
   // Fills (paying the chapter's reward once) and opens the chapter-complete popup.
   void ShowLocationCompletePopup();
 
   // --- screens and navigation ---
+  // Main menu to the chapters menu, reported as Play.
+  void Play();
+  // Opens the chapters menu without a report.
+  void ShowLocationsMenu();
+  // Leaves the play screen for the main menu (the main-menu popup's confirmation).
+  void ShowMainMenu();
+  // Chooses a chapter and shows its level menu.
+  void SelectLocation(std::shared_ptr<Location> location);
+  // Draws and shows the level menu of CurrentSelectedLocation.
+  void ShowLocationMenu();
   // Starts a level on the play screen; playMusic restarts the play music (a level button).
   void SelectLevel(std::shared_ptr<LevelCollection> level, bool playMusic);
   // Play screen back to the level menu, once the tutorial is done and nothing is in progress.
   void ReturnToLocationMenu();
+  // Chapters menu to the main menu.
+  void BackToMainMenu();
+  // Level menu to the chapters menu.
+  void BackToLocationsMenu();
+  // Reports Quit and ends the program.
+  void Quit();
+  // The back key's action; called every frame the key is down.
+  void ProccesEscapeButton();
+  // Quick play: a random level of CurrentLevelsDataBase, entered from the main menu.
+  engine::Task PlayAsync();
+  // Starts a random level of CurrentLevelsDataBase, if there are pools.
+  void SetNewWord(bool loadFromMenu);
+  // Leaves the play screen for the level menu of CurrentSelectedLocation at once, with the
+  // music of a return (a finished chapter that has no level left to go on with).
+  void ShowLocationMenuFromPlay();
+  // Starts the first unfinished level of location without restarting the music, or shows its
+  // level menu when every level is finished.
+  void ContinueLocation(const std::shared_ptr<Location>& location);
+  // The chapter and level buttons now shown (empty before a menu was drawn).
+  std::vector<engine::Ref<LocationButtonController>> ShownLocationButtons() const;
+  std::vector<engine::Ref<LevelButtonController>> ShownLevelButtons() const;
+
   // Merges the stored chapters into the loaded chapter list, as opening the chapters menu does.
   void MergeStoredProgress() { FetchProgress(); }
 
@@ -169,8 +210,15 @@ class MainGameManager : public engine::ComponentOf<MainGameManager> {
   void PlayDefenitionTutorial(float delay);
   void PlayWordCircleTutorial(float delay);
   void PlayTipTutorial(float delay);
-  // Ends the step in progress.
+  // Ends the tutorial step on show: its routine stops, its pointer hides, no step is playing.
   void StopTutorial();
+
+  // --- rewards ---
+  // Coins of a finished level's reward that were already paid with its last word and are still
+  // to be shown by the completion popup; consumed by TakePaidReward.
+  std::int32_t PaidRewardFor(const std::shared_ptr<LevelCollection>& level) const;
+  // Marks the reward of level as shown; returns the coins that were paid for it in advance.
+  std::int32_t TakePaidReward(const std::shared_ptr<LevelCollection>& level);
 
   // --- analytics ---
   // The product-analytics report of ev (two for a finished chapter); nothing without a client.
@@ -224,12 +272,28 @@ class MainGameManager : public engine::ComponentOf<MainGameManager> {
   bool TutorialCardOpen() const;
   engine::Task HidePopupAsync(engine::Ref<engine::SceneObject> popup);
   void SetScreenInput(bool on);
+  engine::Task ShowLocationsMenuAsync();
+  engine::Task ShowMainMenuAsync();
+  engine::Task ReturnToLocationMenuAsync();
+  void DestroyLocationMenuButtons();
+  void DestroyLevelMenuButtons();
+  std::shared_ptr<LevelCollection> GetRandomLevel() const;
+  // Pays the reward of a level that its last word just finished, in the same save as the word.
+  void PayRewardWithLastWord(bool levelWasMatched);
+  bool IsShown(const engine::Ref<engine::SceneObject>& object) const;
+  bool PlayScreenShown() const;
+  bool PlayScreenBusy() const;
+  void PlayMusic(InteractibleAudioType sound, bool loop) const;
+  void StopMusic(InteractibleAudioType sound) const;
   // Copies the generator's level lists into the working lists below.
   void MirrorLevels();
 
   std::optional<std::vector<engine::Ref<LocationButtonController>>> LocationMenuButtons;
   std::optional<std::vector<engine::Ref<LevelButtonController>>> LevelMenuButtons;
   engine::RoutineHandle TutorialRoutine;
+  // The level whose reward was paid with its last word, and how much, until a popup shows it.
+  std::shared_ptr<LevelCollection> paidRewardLevel_;
+  std::int32_t paidReward_ = 0;
   std::shared_ptr<DataBase> nounWordDataBase_;
   std::shared_ptr<DataBase> adjWordDataBase_;
   std::shared_ptr<DataBase> commonDataBase_;

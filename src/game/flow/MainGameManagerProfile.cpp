@@ -89,8 +89,10 @@ void MainGameManager::UpdateProgress(bool wordIsMatched, std::optional<std::vect
     engine::Log::Write("UpdateProgress: no word of the selected level matches the current card");
     return;
   }
+  const bool levelWasMatched = CurrentSelectedLevel->LevelIsMatched();
   if (wordIsMatched) record->wordPassed = true;
   if (activatedIndexes) record->activatedTips = std::move(*activatedIndexes);
+  PayRewardWithLastWord(levelWasMatched);
 
   auto& progressed = Player->ProgressedLocations;
   const bool registered = std::any_of(progressed.begin(), progressed.end(), [&](const auto& chapter) {
@@ -98,6 +100,30 @@ void MainGameManager::UpdateProgress(bool wordIsMatched, std::optional<std::vect
   });
   if (!registered) progressed.push_back(CurrentSelectedLocation);
   SavePlayerProgress();
+}
+
+void MainGameManager::PayRewardWithLastWord(bool levelWasMatched) {
+  // The completion popup opens only after the ring has rolled out; paid there, a program ended
+  // in between would keep the finished level and lose its coins. So the reward goes into the
+  // same save as the level's last word, and the popup shows what was paid.
+  if (levelWasMatched || !CurrentSelectedLevel->LevelIsMatched()) return;
+  const std::int32_t reward = CurrentSelectedLocation->LocationIsMatched() ? LocationCompleteReward : LevelCompleteReward;
+  Player->Coins += reward;
+  paidRewardLevel_ = CurrentSelectedLevel;
+  paidReward_ = reward;
+}
+
+std::int32_t MainGameManager::PaidRewardFor(const std::shared_ptr<LevelCollection>& level) const {
+  return level && level == paidRewardLevel_ ? paidReward_ : 0;
+}
+
+std::int32_t MainGameManager::TakePaidReward(const std::shared_ptr<LevelCollection>& level) {
+  const std::int32_t paid = PaidRewardFor(level);
+  if (paid > 0) {
+    paidRewardLevel_.reset();
+    paidReward_ = 0;
+  }
+  return paid;
 }
 
 std::int32_t MainGameManager::GetWordIndex() const {

@@ -20,6 +20,11 @@ class LevelButtonController : public engine::ComponentOf<LevelButtonController> 
   // The level this button stands for; null until bound.
   const std::shared_ptr<data::LevelCollection>& AssociatedLevelCollection() const { return associatedLevelCollection_; }
 
+  // Binds the button to levelCollection and draws it open (enabled) or locked with levelNumber.
+  void SetLevel(bool enabled, int levelNumber, std::shared_ptr<data::LevelCollection> levelCollection);
+  // The button's press: an open button starts its level with the music restarted.
+  void SelectLevel();
+
   void RemapRefs(const engine::RefRemap& remap) override;
 
  protected:

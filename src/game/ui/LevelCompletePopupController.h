@@ -19,6 +19,11 @@ class LevelCompletePopupController : public engine::ComponentOf<LevelCompletePop
   engine::Ref<engine::Text> RewardAmountLabel;
   engine::Ref<engine::Slider> ProgressSlider;
 
+  // Fills the popup for the level just finished in location and pays reward (once), saves and reports.
+  void SetLevelCompletePopup(std::shared_ptr<data::Location> location, std::int32_t reward);
+  // The next-level button: the chapter's first unfinished level, the music going on.
+  void NextLevel();
+
   void RemapRefs(const engine::RefRemap& remap) override;
 
  protected:

@@ -25,6 +25,13 @@ class LocationButtonController : public engine::ComponentOf<LocationButtonContro
   // The chapter this button stands for; null until bound.
   const std::shared_ptr<data::Location>& AssociatedLocation() const { return associatedLocation_; }
 
+  // Binds the button to location and draws it open (enabled) or locked, with its progress.
+  void SetLocationButton(bool enabled, std::shared_ptr<data::Location> location);
+  // Shows or hides the decorations of ObjectsToHide, in order.
+  void ShowHiddenObjects(bool show);
+  // The button's press: an open button opens its chapter's level menu; a locked one does nothing.
+  void SelectLocation();
+
   void RemapRefs(const engine::RefRemap& remap) override;
 
  protected:

@@ -1,6 +1,55 @@
 #include "game/ui/LocationCompleteController.h"
+
+#include <algorithm>
+#include <string>
+
+#include "game/flow/LevelManager.h"
+#include "game/flow/MainGameManager.h"
+#include "game/play/WordCirlceController.h"
+#include "game/ui/LanguageManager.h"
 #include "platform/core/RefRemap.h"
+#include "platform/core/Time.h"
 
 ENGINE_REFS(LocationCompleteController, InstructionsLabel, RewardAmountLabel)
 
+void LocationCompleteController::SetLocationCompletePopup(std::shared_ptr<data::Location> location,
+                                                          std::int32_t reward) {
+  const LanguageManager* language = LanguageManager::Instance();
+  if (InstructionsLabel && language != nullptr) language->SetLanguageFont(InstructionsLabel);
+  rewardAmount = reward;
+  associatedLocation = std::move(location);
+  const bool english = language != nullptr && language->CurrentBuildLanguage == LanguageManager::Language::English;
+  if (InstructionsLabel) {
+    const std::int32_t number = associatedLocation ? associatedLocation->LocationLevelIndex + 1 : 0;
+    InstructionsLabel->SetText(std::string(english ? "You have complited Chapter " : "Ты завершил Главу ") +
+                               std::to_string(number) +
+                               (english ? "!\n Keep going!" : "!\n Продолжай в том же духе!"));
+  }
+  if (RewardAmountLabel) RewardAmountLabel->SetText(std::to_string(rewardAmount));
 
+  MainGameManager* game = MainGameManager::Instance();
+  if (game == nullptr) return;
+  // What the chapter's last word already paid is only shown here, never paid again.
+  const std::int32_t owed = std::max(0, rewardAmount - game->TakePaidReward(game->CurrentSelectedLevel));
+  if (game->Player) game->Player->Coins += owed;
+  game->SavePlayerProgress();
+  game->SendAmplitudeEvent(analytics::Event::ThemeSuccessfullyFinished);
+}
+
+void LocationCompleteController::NextLocation() {
+  MainGameManager* game = MainGameManager::Instance();
+  if (game == nullptr) return;
+  if (game->MainWordCirlceController) {
+    game->MainWordCirlceController->SetPreviuosLocationComplete(static_cast<float>(engine::Time::SinceStart()));
+  }
+  const LevelManager* levels = LevelManager::Instance();
+  if (levels != nullptr && levels->CurrentLocationCollections() && associatedLocation) {
+    const auto& chapters = levels->CurrentLocationCollections()->Locations;
+    const std::int64_t next = static_cast<std::int64_t>(associatedLocation->LocationLevelIndex) + 1;
+    if (next >= 0 && next < static_cast<std::int64_t>(chapters.size()) && chapters[static_cast<std::size_t>(next)]) {
+      game->CurrentSelectedLocation = chapters[static_cast<std::size_t>(next)];
+      game->ContinueLocation(game->CurrentSelectedLocation);
+    }
+  }
+  game->HidePopup(game->LocationCompletePopup);
+}

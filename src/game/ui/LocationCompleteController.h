@@ -16,6 +16,12 @@ class LocationCompleteController : public engine::ComponentOf<LocationCompleteCo
   engine::Ref<engine::Text> InstructionsLabel;
   engine::Ref<engine::Text> RewardAmountLabel;
 
+  // Fills the popup for the finished chapter location and pays reward (once), saves and reports.
+  void SetLocationCompletePopup(std::shared_ptr<data::Location> location, std::int32_t reward);
+  // The next-chapter button: the next chapter's first unfinished level; after the last chapter
+  // it only closes the popup.
+  void NextLocation();
+
   void RemapRefs(const engine::RefRemap& remap) override;
 
  protected:

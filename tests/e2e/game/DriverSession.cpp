@@ -42,3 +42,15 @@ std::vector<nlohmann::ordered_json> DriverSession::Run(const std::vector<std::st
   answers.pop_back();  // the answer to quit
   return answers;
 }
+
+int DriverSession::RunToExit(const std::vector<std::string>& commands, const std::vector<std::string>& extraArguments,
+                             std::vector<nlohmann::ordered_json>& answers) {
+  std::vector<std::string> arguments{"--headless", "--drive", "--seed", "1", "--store", storeFile_.string()};
+  arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
+  const testsupport::ProcessResult run = testsupport::ChildProcess::Run(GameProgram().string(), arguments, commands);
+  errors_ = run.err;
+  answers.clear();
+  std::istringstream output(run.out);
+  for (std::string line; std::getline(output, line);) answers.push_back(nlohmann::ordered_json::parse(line));
+  return run.exitCode;
+}

@@ -21,6 +21,10 @@ class DriverSession {
   // argument as it stands; the answers, one per command.
   std::vector<nlohmann::ordered_json> Run(const std::vector<std::string>& commands,
                                           const std::vector<std::string>& extraArguments = {});
+  // Runs the game with these commands and no final "quit": the program must end by itself.
+  // Its exit code, with the answers it gave.
+  int RunToExit(const std::vector<std::string>& commands, const std::vector<std::string>& extraArguments,
+                std::vector<nlohmann::ordered_json>& answers);
   // The game's standard error of the last run.
   std::string Errors() const { return errors_; }
   // The value stored under key after the run, read from the store file.

@@ -1,0 +1,28 @@
+#pragma once
+// A questionnaire answer drawn as a pill: filled amber with a check while it is on.
+
+#include "platform/core/ComponentOf.h"
+#include "platform/core/Ref.h"
+#include "platform/core/RefRemap.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
+#include "platform/widgets/Toggle.h"
+
+namespace scene {
+
+class ToggleLook : public engine::ComponentOf<ToggleLook> {
+ public:
+  engine::Ref<engine::Toggle> Toggle;
+  engine::Ref<engine::Image> Face;
+  engine::Ref<engine::Text> Label;
+  engine::Ref<engine::SceneObject> Check;
+
+  void Start() override { Refresh(); }
+  void Update() override { Refresh(); }
+  void RemapRefs(const engine::RefRemap& remap) override;
+
+ private:
+  void Refresh();
+};
+
+}  // namespace scene
