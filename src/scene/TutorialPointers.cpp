@@ -88,7 +88,7 @@ engine::Ref<engine::SceneObject> Arrow(const Pen& pen, const std::string& name, 
   const Pen draw = pen.In(arrow);
   constexpr float kRim = 9.0f;
   const Piece pieces[] = {
-      {{0.0f, 62.0f, 0.0f}, {30.0f, 80.0f}, 10.0f, 0.0f},      // shaft
+      {{0.0f, 50.0f, 0.0f}, {30.0f, 56.0f}, 10.0f, 0.0f},      // shaft
       {{-20.0f, 22.0f, 0.0f}, {30.0f, 74.0f}, 15.0f, 45.0f},   // head, left stroke
       {{20.0f, 22.0f, 0.0f}, {30.0f, 74.0f}, 15.0f, -45.0f},   // head, right stroke
   };
@@ -149,7 +149,7 @@ void BuildCirclePointer(const SceneParts& parts, const engine::Ref<engine::Scene
       Pointer(parts, screen, "WordCircleTutorial", kCirclePointerScale, &MainGameManager::WordCircleTutorial);
   parts.language->WordCircleTutorial =
       SpeechCard(pointer.pen, {0.0f, 495.0f, 0.0f}, {900.0f, 170.0f}, {0.0f, 410.0f, 0.0f});
-  Animate(pointer, Arrow(pointer.pen, "Arrow", {0.0f, 395.0f, 0.0f}), {0.0f, -20.0f, 0.0f}, 1.0f);
+  Animate(pointer, Arrow(pointer.pen, "Arrow", {0.0f, 352.0f, 0.0f}), {0.0f, -20.0f, 0.0f}, 1.0f);
 }
 
 // On the hint button: a hand tapping it from above, the card beside it along the bottom row.
