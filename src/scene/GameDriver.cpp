@@ -9,6 +9,7 @@
 #include "platform/store/KeyValueStore.h"
 #include "game/play/WordCirlceController.h"
 #include "scene/PlayDriverState.h"
+#include "scene/SoundDriver.h"
 
 namespace scene {
 namespace {
@@ -73,6 +74,7 @@ void GameDriver::Register(engine::headless::Driver& driver, engine::Ref<MainGame
 
   PlayDriverState::Register(driver, game);
   FlowDriver::Register(driver, game);
+  SoundDriver::Register(driver);
 
   driver.Commands().Add("stored", [](const engine::headless::DriverCommand& command) {
     command.ExpectArgs(1, 1, "stored KEY");

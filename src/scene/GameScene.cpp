@@ -11,6 +11,7 @@
 #include "scene/PlayScreen.h"
 #include "scene/PopupScreens.h"
 #include "scene/SceneWidgets.h"
+#include "scene/SoundTable.h"
 #include "game/ui/PrefabManager.h"
 #include "game/ui/TutorialManager.h"
 
@@ -52,6 +53,7 @@ SceneParts BuildServices(engine::World& world, const GameOptions& options) {
   parts.levels = services->CreateChild("LevelManager")->AddComponent<LevelManager>();
   FillChapterFiles(*parts.levels, options);
   parts.sound = services->CreateChild("SoundManager")->AddComponent<SoundManager>();
+  SoundTable::Fill(*parts.sound);
   services->CreateChild("PrefabManager")->AddComponent<PrefabManager>();
   services->CreateChild("TutorialManager")->AddComponent<TutorialManager>();
 

@@ -23,11 +23,11 @@ TEST(ClipSynthesizer, EveryNamedClipIsAudibleBoundedAndRepeatable) {
     EXPECT_LE(peak, 1.0f) << name << " clips";
     EXPECT_EQ(ClipSynthesizer::Make(name)->Samples(), clip->Samples()) << name;
 
-    const bool music = name.rfind("music_", 0) == 0;
+    const bool music = ClipSynthesizer::IsLoop(name);
     if (music) {
       EXPECT_GE(clip->Length(), 4.0) << name;
     } else {
-      EXPECT_LE(clip->Length(), 1.0) << name;
+      EXPECT_LE(clip->Length(), 12.0) << name;
       EXPECT_LT(std::fabs(clip->Samples().back()), 0.01f) << name << " ends with a click";
     }
     // A loop must join without a jump; an effect must start from silence.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <numbers>
 
 namespace game {
@@ -14,44 +15,76 @@ constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
 double NoteFrequency(int midiNote) { return 440.0 * std::pow(2.0, (midiNote - 69) / 12.0); }
 
-// A mono buffer that notes are mixed into. In a loop, what runs past the end wraps around to
-// the start, so the loop has no seam.
+// One overtone of a tone: its frequency as a multiple of the fundamental, its loudness and how
+// many seconds it takes to fall to a third.
+struct Partial {
+  double ratio;
+  double amplitude;
+  double decaySeconds;
+};
+
+// A mono buffer that tones are mixed into. In a loop, what runs past the end wraps around to the
+// start, so the loop has no seam.
 class Mix {
  public:
   Mix(double seconds, bool wraps) : samples_(static_cast<std::size_t>(seconds * kRate), 0.0), wraps_(wraps) {}
 
-  // A soft bell-like note: a sine with a little second and third harmonic, a short attack and
-  // an exponential decay. glideTo != 0 sweeps the pitch there over the note.
-  void Note(double start, double frequency, double seconds, double gain, double decay, double glideTo = 0.0) {
-    const auto first = static_cast<std::size_t>(start * kRate);
+  // A struck tone: decaying partials, the lowest three each a pair of slightly detuned
+  // oscillators (two strings or two bars beating gently; higher up nobody hears the beat), a soft
+  // attack and a short damper fade at the end.
+  void Tone(double start, double fundamental, double seconds, double gain, const std::vector<Partial>& partials,
+            double detune = 0.0008, double attackSeconds = 0.003) {
     const auto count = static_cast<std::size_t>(seconds * kRate);
-    double phase = 0.0;
+    std::vector<double> tone(count, 0.0);
+    for (std::size_t n = 0; n < partials.size(); ++n) {
+      const Partial& partial = partials[n];
+      const double frequency = fundamental * partial.ratio;
+      if (frequency > 0.42 * kRate) continue;  // would fold back as an unpleasant alias
+      if (n < 3 && detune > 0.0) {
+        const Partial half{partial.ratio, partial.amplitude / 2.0, partial.decaySeconds};
+        AddPartial(tone, frequency * (1.0 - detune), half);
+        AddPartial(tone, frequency * (1.0 + detune), half);
+      } else {
+        AddPartial(tone, frequency, partial);
+      }
+    }
+    const double release = std::min(0.04, seconds / 3.0);
     for (std::size_t i = 0; i < count; ++i) {
       const double t = static_cast<double>(i) / kRate;
-      const double f = glideTo > 0.0 ? frequency * std::pow(glideTo / frequency, t / seconds) : frequency;
-      phase += kTwoPi * f / kRate;
-      const double attack = std::min(1.0, t / 0.004);
-      const double release = std::min(1.0, (seconds - t) / 0.01);  // no click at the cut
-      const double envelope = attack * release * std::exp(-t * decay);
-      const double tone = std::sin(phase) + 0.25 * std::sin(2.0 * phase) + 0.08 * std::sin(3.0 * phase);
-      Add(first + i, gain * envelope * tone);
+      const double attack = t < attackSeconds ? 0.5 - 0.5 * std::cos(std::numbers::pi * t / attackSeconds) : 1.0;
+      const double left = seconds - t;
+      const double damper = left < release ? 0.5 - 0.5 * std::cos(std::numbers::pi * left / release) : 1.0;
+      Add(ToIndex(start) + i, gain * attack * damper * tone[i]);
     }
   }
 
-  // A breath of filtered noise whose brightness and loudness rise and fall: a swipe.
-  void Whoosh(double seconds, double gain) {
-    const auto count = static_cast<std::size_t>(seconds * kRate);
-    std::uint32_t state = 0x9E3779B9u;
-    double low = 0.0;
-    for (std::size_t i = 0; i < count; ++i) {
-      state = state * 1664525u + 1013904223u;
-      const double white = static_cast<double>(state >> 8) / static_cast<double>(1u << 24) * 2.0 - 1.0;
-      const double x = static_cast<double>(i) / static_cast<double>(count);
-      const double shape = std::sin(std::numbers::pi * x);
-      const double cutoff = 0.02 + 0.25 * shape;
-      low += cutoff * (white - low);
-      Add(i, gain * shape * shape * low);
+  // A piano-like note: stretched harmonics (stiff strings) that fade faster the higher they are,
+  // low notes ringing longer, plus the faint thud of the hammer. Brightness below 1 is a softer
+  // touch, above 1 a harder one.
+  void Piano(double start, int midiNote, double seconds, double gain, double brightness = 1.0) {
+    const double fundamental = NoteFrequency(midiNote);
+    const double ring = std::clamp(1.4 * std::pow(261.6 / fundamental, 0.6), 0.25, 4.0);
+    std::vector<Partial> partials;
+    for (int n = 1; n <= 10; ++n) {
+      const double stretch = std::sqrt(1.0 + 0.0004 * n * n);
+      double amplitude = std::pow(n, -1.1) * std::exp(-(n - 1) * 0.5 / brightness);
+      if (n % 7 == 0) amplitude *= 0.2;  // the hammer strikes near a seventh of the string
+      partials.push_back({n * stretch, amplitude, ring / (1.0 + 0.5 * (n - 1))});
     }
+    Tone(start, fundamental, seconds, gain, partials);
+    Thud(start, 0.05 * gain * brightness);
+  }
+
+  // A small bright bell: the inharmonic partials of a struck metal bar.
+  void Bell(double start, int midiNote, double seconds, double gain) {
+    Tone(start, NoteFrequency(midiNote), seconds, gain,
+         {{1.0, 1.0, 0.35}, {2.76, 0.35, 0.14}, {5.40, 0.14, 0.06}, {8.93, 0.05, 0.035}}, 0.0012, 0.002);
+  }
+
+  // A short wooden knock: a marimba bar's fundamental and its two-octave overtone, over quickly.
+  void Knock(double start, int midiNote, double seconds, double gain) {
+    Tone(start, NoteFrequency(midiNote), seconds, gain, {{1.0, 1.0, 0.045}, {3.93, 0.3, 0.012}, {9.2, 0.06, 0.006}},
+         0.0, 0.0015);
   }
 
   // The samples scaled so the loudest is at peak.
@@ -65,6 +98,52 @@ class Mix {
   }
 
  private:
+  static std::size_t ToIndex(double seconds) { return static_cast<std::size_t>(seconds * kRate); }
+
+  // Adds one decaying sine to tone. The oscillator is a rotating phasor (two multiplies a sample
+  // instead of a sine call) and the decay two running factors: a fast fall and a slow tail.
+  static void AddPartial(std::vector<double>& tone, double frequency, const Partial& partial) {
+    const double step = kTwoPi * frequency / kRate;
+    const double c = std::cos(step);
+    const double s = std::sin(step);
+    const double fastFall = std::exp(-1.0 / (partial.decaySeconds * kRate));
+    const double slowFall = std::exp(-1.0 / (3.0 * partial.decaySeconds * kRate));
+    double re = 1.0;
+    double im = 0.0;
+    double fast = 0.75 * partial.amplitude;
+    double slow = 0.25 * partial.amplitude;
+    double* out = tone.data();
+    const std::size_t count = tone.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      out[i] += (fast + slow) * im;
+      const double nextRe = re * c - im * s;
+      im = re * s + im * c;
+      re = nextRe;
+      fast *= fastFall;
+      slow *= slowFall;
+      if ((i & 511u) == 511u) {
+        if (fast + slow < 1e-4 * partial.amplitude) break;  // inaudible from here on
+        const double norm = 1.0 / std::sqrt(re * re + im * im);
+        re *= norm;
+        im *= norm;
+      }
+    }
+  }
+
+  // A few milliseconds of dull noise: the felt of a hammer meeting the string.
+  void Thud(double start, double gain) {
+    const auto count = static_cast<std::size_t>(0.008 * kRate);
+    std::uint32_t state = 0x9E3779B9u ^ static_cast<std::uint32_t>(start * 1000.0);
+    double low = 0.0;
+    for (std::size_t i = 0; i < count; ++i) {
+      state = state * 1664525u + 1013904223u;
+      const double white = static_cast<double>(state >> 8) / static_cast<double>(1u << 24) * 2.0 - 1.0;
+      low += 0.08 * (white - low);
+      const double x = static_cast<double>(i) / static_cast<double>(count);
+      Add(ToIndex(start) + i, gain * std::sin(std::numbers::pi * x) * low);
+    }
+  }
+
   void Add(std::size_t index, double value) {
     if (index >= samples_.size()) {
       if (!wraps_ || samples_.empty()) return;
@@ -77,65 +156,88 @@ class Mix {
   bool wraps_;
 };
 
-// Four bars of arpeggiated chords, eighth notes, with a bass note per bar.
-std::vector<float> ChordLoop(const int (&chords)[4][3], double beatsPerMinute, double brightness) {
+// A note of a tune: when, which key, how long it sounds.
+struct Note {
+  double beat;
+  int key;
+  double beats;
+};
+
+std::vector<float> PianoTune(const std::vector<Note>& melody, const std::vector<Note>& bass, double beatsPerMinute,
+                             double totalBeats) {
   const double beat = 60.0 / beatsPerMinute;
-  const double bar = 4.0 * beat;
-  Mix mix(4.0 * bar, true);
-  const int pattern[8] = {0, 1, 2, 1, 0, 2, 1, 2};
-  for (int b = 0; b < 4; ++b) {
-    const double barStart = b * bar;
-    mix.Note(barStart, NoteFrequency(chords[b][0] - 12), bar * 0.95, 0.5, 1.2);
-    for (int step = 0; step < 8; ++step) {
-      const int octave = step >= 4 ? 12 : 0;
-      mix.Note(barStart + step * beat / 2.0, NoteFrequency(chords[b][pattern[step]] + octave), beat * 1.5, 0.28,
-               brightness);
-    }
+  Mix mix(totalBeats * beat, false);
+  // Melody notes ring on a little into the next one, as a played tune does.
+  for (const Note& note : melody) {
+    const double seconds = std::min(note.beats * 1.4, totalBeats - note.beat) * beat;
+    mix.Piano(note.beat * beat, note.key, seconds, 1.0, 1.0);
   }
-  return mix.Normalized(0.45);
+  for (const Note& note : bass) mix.Piano(note.beat * beat, note.key, note.beats * beat, 0.7, 0.7);
+  return mix.Normalized(0.6);
 }
 
 std::vector<float> Render(std::string_view name) {
-  if (name == "click") {
-    Mix mix(0.05, false);
-    mix.Note(0.0, 1760.0, 0.05, 1.0, 90.0);
-    return mix.Normalized(0.7);
-  }
-  if (name == "pop") {
-    Mix mix(0.12, false);
-    mix.Note(0.0, 880.0, 0.12, 1.0, 30.0, 330.0);
-    return mix.Normalized(0.8);
-  }
-  if (name == "swipe") {
-    Mix mix(0.28, false);
-    mix.Whoosh(0.28, 1.0);
+  if (name == "letter_click") {
+    // Short and woody so that dozens in a row stay light; the caller's pitch nudges it up.
+    Mix mix(0.1, false);
+    mix.Knock(0.0, 81, 0.1, 1.0);  // A5
     return mix.Normalized(0.6);
   }
-  if (name == "coin") {
-    Mix mix(0.42, false);
-    mix.Note(0.0, NoteFrequency(83), 0.08, 0.8, 8.0);   // B5
-    mix.Note(0.07, NoteFrequency(88), 0.35, 1.0, 9.0);  // E6
+  if (name == "hint_sparkle") {
+    // A quick upward run of small bells, E major, ending high.
+    Mix mix(0.75, false);
+    const int notes[5] = {88, 92, 95, 100, 104};  // E6 G#6 B6 E7 G#7
+    for (int i = 0; i < 5; ++i) mix.Bell(i * 0.045, notes[i], 0.75 - i * 0.045, i == 4 ? 0.6 : 1.0);
+    return mix.Normalized(0.55);
+  }
+  if (name == "word_chime") {
+    // A rolled C major chord on the piano with a bell on top: the warm "found it".
+    Mix mix(1.3, false);
+    const int notes[4] = {67, 72, 76, 79};  // G4 C5 E5 G5
+    for (int i = 0; i < 4; ++i) mix.Piano(i * 0.05, notes[i], 1.3 - i * 0.05, 1.0, 1.3);
+    mix.Bell(0.2, 84, 1.1, 0.5);  // C6
     return mix.Normalized(0.75);
   }
-  if (name == "success") {
-    Mix mix(0.85, false);
-    const int notes[4] = {72, 76, 79, 84};  // C E G C, rising
-    for (int i = 0; i < 4; ++i) mix.Note(i * 0.09, NoteFrequency(notes[i]), i == 3 ? 0.58 : 0.3, 1.0, i == 3 ? 4.0 : 10.0);
-    return mix.Normalized(0.8);
+  if (name == "wrong_tone") {
+    // Two low, softly touched piano notes falling a third: a gentle "not quite".
+    Mix mix(0.8, false);
+    mix.Piano(0.0, 62, 0.35, 1.0, 0.55);   // D4
+    mix.Piano(0.16, 58, 0.64, 1.0, 0.55);  // A#3
+    return mix.Normalized(0.5);
   }
-  if (name == "fail") {
-    Mix mix(0.6, false);
-    mix.Note(0.0, NoteFrequency(64), 0.25, 1.0, 7.0);   // E4
-    mix.Note(0.18, NoteFrequency(60), 0.42, 1.0, 5.0);  // C4
-    return mix.Normalized(0.7);
+  if (name == "piano_start") {
+    // Play begins: a rising A minor figure that settles on its chord, in the loop's key.
+    return PianoTune({{0, 69, 1}, {1, 72, 1}, {2, 76, 1}, {3, 81, 2}, {5, 79, 1}, {6, 76, 1}, {7, 72, 1},
+                      {8, 69, 5}, {8, 72, 5}, {8, 76, 5}},
+                     {{0, 45, 4}, {4, 41, 4}, {8, 45, 5}, {8, 52, 5}}, 100.0, 13.0);
   }
-  if (name == "music_menu") {
-    const int chords[4][3] = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}};  // C Am F G
-    return ChordLoop(chords, 84.0, 3.0);
+  if (name == "piano_menu") {
+    // The menu: a calm C major tune over C, Am, F, G and home.
+    return PianoTune({{0, 76, 1}, {1, 79, 1}, {2, 84, 1}, {3, 79, 1},
+                      {4, 81, 1}, {5, 79, 1}, {6, 76, 1}, {7, 72, 1},
+                      {8, 77, 1}, {9, 81, 1}, {10, 84, 1}, {11, 81, 1},
+                      {12, 79, 1}, {13, 77, 1}, {14, 74, 1}, {15, 71, 1},
+                      {16, 72, 4}, {16, 76, 4}, {16, 79, 4}},
+                     {{0, 48, 2}, {2, 55, 2}, {4, 45, 2}, {6, 52, 2}, {8, 41, 2}, {10, 48, 2}, {12, 43, 2},
+                      {14, 50, 2}, {16, 36, 4}, {16, 43, 4}},
+                     120.0, 20.0);
   }
-  if (name == "music_play") {
-    const int chords[4][3] = {{57, 60, 64}, {53, 57, 60}, {60, 64, 67}, {55, 59, 62}};  // Am F C G
-    return ChordLoop(chords, 96.0, 4.0);
+  if (name == "play_loop") {
+    // Under play: four bars of softly arpeggiated Am, F, C, G with a bass note each bar.
+    const int chords[4][3] = {{57, 60, 64}, {53, 57, 60}, {48, 52, 55}, {55, 59, 62}};
+    const double beat = 60.0 / 96.0;
+    const double bar = 4.0 * beat;
+    Mix mix(4.0 * bar, true);
+    const int pattern[8] = {0, 1, 2, 1, 0, 2, 1, 2};
+    for (int b = 0; b < 4; ++b) {
+      const double barStart = b * bar;
+      mix.Piano(barStart, chords[b][0] - 12, bar, 0.8, 0.6);
+      for (int step = 0; step < 8; ++step) {
+        const int octave = step >= 4 ? 12 : 0;
+        mix.Piano(barStart + step * beat / 2.0, chords[b][pattern[step]] + octave, beat * 1.5, 0.45, 0.7);
+      }
+    }
+    return mix.Normalized(0.4);
   }
   return {};
 }
@@ -143,14 +245,22 @@ std::vector<float> Render(std::string_view name) {
 }  // namespace
 
 const std::vector<std::string>& ClipSynthesizer::Names() {
-  static const std::vector<std::string> names = {"click", "success", "fail",       "coin",
-                                                 "pop",   "swipe",   "music_menu", "music_play"};
+  static const std::vector<std::string> names = {"letter_click", "hint_sparkle", "word_chime", "wrong_tone",
+                                                 "piano_start",  "piano_menu",   "play_loop"};
   return names;
 }
 
+bool ClipSynthesizer::IsLoop(std::string_view name) { return name == "play_loop"; }
+
 std::shared_ptr<const engine::AudioClip> ClipSynthesizer::Make(std::string_view name) {
   if (std::find(Names().begin(), Names().end(), name) == Names().end()) return nullptr;
-  return engine::AudioClip::Create(std::string(name), 1, kSampleRate, Render(name));
+  // Every scene built in one process asks for the same clips; they never change once made.
+  static std::map<std::string, std::shared_ptr<const engine::AudioClip>, std::less<>> made;
+  const auto found = made.find(name);
+  if (found != made.end()) return found->second;
+  auto clip = engine::AudioClip::Create(std::string(name), 1, kSampleRate, Render(name));
+  made.emplace(std::string(name), clip);
+  return clip;
 }
 
 }  // namespace game

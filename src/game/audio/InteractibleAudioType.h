@@ -26,3 +26,6 @@ enum class InteractibleAudioType : std::int32_t {
   Piano_07 = 19,
   Backround = 20,
 };
+
+// The identifier as written in the enumeration ("Sound_3", "Backround"); "" for a value outside it.
+const char* InteractibleAudioTypeName(InteractibleAudioType type);

@@ -4,9 +4,11 @@
 #include <AL/alc.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "platform/audio/NullAudioBackend.h"
+#include "platform/audio/QuietStderr.h"
 #include "platform/base/Log.h"
 
 namespace engine {
@@ -17,16 +19,25 @@ struct OpenAlAudioBackend::Device {
 };
 
 std::unique_ptr<AudioBackend> OpenAlAudioBackend::OpenOrNull() {
-  ALCdevice* device = alcOpenDevice(nullptr);
-  if (device == nullptr) {
-    Log::Write("Audio: no sound device could be opened; playing silently");
-    return std::make_unique<NullAudioBackend>();
+  // OpenAL Soft's own error lines, unless a developer asked for them; ALSA's go with the
+  // muted stderr. Only the probe is muted: once a device plays, its reports are worth seeing.
+  setenv("ALSOFT_LOGLEVEL", "0", 0);
+  ALCdevice* device = nullptr;
+  ALCcontext* context = nullptr;
+  {
+    QuietStderr quiet;
+    device = alcOpenDevice(nullptr);
+    if (device != nullptr) {
+      context = alcCreateContext(device, nullptr);
+      if (context == nullptr || alcMakeContextCurrent(context) != ALC_TRUE) {
+        if (context != nullptr) alcDestroyContext(context);
+        alcCloseDevice(device);
+        device = nullptr;
+      }
+    }
   }
-  ALCcontext* context = alcCreateContext(device, nullptr);
-  if (context == nullptr || alcMakeContextCurrent(context) != ALC_TRUE) {
-    if (context != nullptr) alcDestroyContext(context);
-    alcCloseDevice(device);
-    Log::Write("Audio: the sound device refused a context; playing silently");
+  if (device == nullptr) {
+    Log::Write("no audio device; playing silently");
     return std::make_unique<NullAudioBackend>();
   }
   return std::unique_ptr<AudioBackend>(new OpenAlAudioBackend(std::make_unique<Device>(Device{device, context})));

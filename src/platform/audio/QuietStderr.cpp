@@ -1,0 +1,31 @@
+#include "platform/audio/QuietStderr.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <iostream>
+
+namespace engine {
+
+QuietStderr::QuietStderr() {
+  std::cerr.flush();
+  std::fflush(stderr);
+  const int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (sink < 0) return;
+  saved_ = dup(STDERR_FILENO);
+  if (saved_ >= 0 && dup2(sink, STDERR_FILENO) < 0) {
+    close(saved_);
+    saved_ = -1;
+  }
+  close(sink);
+}
+
+QuietStderr::~QuietStderr() {
+  if (saved_ < 0) return;
+  std::fflush(stderr);
+  dup2(saved_, STDERR_FILENO);
+  close(saved_);
+}
+
+}  // namespace engine
