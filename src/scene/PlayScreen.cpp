@@ -44,13 +44,14 @@ void PlayScreen::Build(const SceneParts& parts) {
   parts.game->MainGraphicRaycaster = screen->AddComponent<engine::InputRaycaster>();
 
   // A soft glow behind the ring, hidden while a popup is up so the popup stands out.
-  engine::Ref<engine::Image> blur = SceneWidgets::Panel(screen, "Blur", kRingCentre, {2 * kRingRadius + 120.0f, 2 * kRingRadius + 120.0f},
-                                                        {1.0f, 1.0f, 1.0f, 0.07f}, kRingRadius + 60.0f);
+  engine::Ref<engine::Image> blur = SceneWidgets::Panel(screen, "Blur", kRingCentre, {2 * kRingRadius + 70.0f, 2 * kRingRadius + 70.0f},
+                                                        {1.0f, 1.0f, 1.0f, 0.06f}, kRingRadius + 35.0f);
   blur->SetRaycastTarget(false);
   circle->BlurObjects.push_back(engine::Ref<engine::SceneObject>(blur->Object()));
 
-  PlayScreenCards::Build(screen, circle);
+  // The cards come after the ring, so a traced letter flies over the ring into its slot.
   PlayScreenRing::Build(screen, *circle);
+  PlayScreenCards::Build(screen, circle);
   BuildTopBar(parts, screen, *circle);
   BuildButtons(parts, screen, circle);
   parts.game->MainWordCirlceController = circle;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/play/WordCirlceController.h"
+#include "game/ui/CardDots.h"
 #include "game/ui/MenuSwiper.h"
 #include "platform/widgets/TextFit.h"
 #include "scene/PlayLook.h"
@@ -84,6 +85,19 @@ void PlayScreenCards::Build(const engine::Ref<engine::SceneObject>& screen, cons
   swiper->DefenitionTwo = BuildCard(content, "DefenitionTwo", -MenuSwiper::kCardPitch);
   swiper->DefenitionThree = BuildCard(content, "DefenitionThree", MenuSwiper::kCardPitch);
   swiper->AssociatedWordCirlceController = circle;
+
+  // Dots where the cards stand at rest: DefenitionTwo left, DefenitionOne in the middle, DefenitionThree right.
+  engine::Ref<engine::SceneObject> dots = SceneWidgets::Box(bar, "CardDots", {0.0f, -kCardSize.y / 2 - 50.0f, 0.0f}, {});
+  auto dotsController = dots->AddComponent<CardDots>();
+  dotsController->Swiper = swiper;
+  dotsController->InViewColor = kAmber;
+  dotsController->FoundColor = kRight;
+  dotsController->OpenColor = {1.0f, 1.0f, 1.0f, 0.75f};
+  const float dotX[] = {0.0f, -36.0f, 36.0f};  // DefenitionOne, DefenitionTwo, DefenitionThree
+  for (int i = 0; i < 3; ++i) {
+    dotsController->Dots.push_back(
+        Plain(dots, "Dot" + std::to_string(i), {dotX[i], 0.0f, 0.0f}, {20.0f, 20.0f}, engine::Color::White(), 10.0f));
+  }
 
   circle->WordItems = {swiper->DefenitionOne, swiper->DefenitionTwo, swiper->DefenitionThree};
   circle->DefenitionBar = bar;

@@ -24,7 +24,8 @@ inline constexpr engine::Color kAccent{0.32f, 0.56f, 0.92f, 1.0f};
 inline constexpr engine::Color kMuted{0.72f, 0.74f, 0.80f, 1.0f};
 inline constexpr engine::Color kShade{0.0f, 0.0f, 0.0f, 0.45f};
 inline constexpr const char* kEnglishFont = "Comfortaa-Bold";
-inline constexpr const char* kRussianFont = "Comfortaa-Bold";
+// Comfortaa's Cyrillic lower case is too playful for definitions; Inter reads plainly.
+inline constexpr const char* kRussianFont = "Inter-SemiBold";
 }  // namespace look
 
 class SceneWidgets {

@@ -8,6 +8,8 @@
 
 ENGINE_REFS(LetterController, text, BackGroundImage, Coin, associatedWordCirlceController_)
 
+WordCirlceController* LetterController::AssociatedWordCirlceController() const { return associatedWordCirlceController_.Get(); }
+
 namespace {
 
 const WordBarController* CurrentBarOf(const WordCirlceController& circle) {

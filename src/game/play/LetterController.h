@@ -34,7 +34,7 @@ class LetterController : public engine::ComponentOf<LetterController> {
 
   // The letter as given to SetLeter (one character, case as in the level data).
   const std::string& AssociatedLetter() const { return associatedLetter_; }
-  WordCirlceController* AssociatedWordCirlceController() const { return associatedWordCirlceController_.Get(); }
+  WordCirlceController* AssociatedWordCirlceController() const;
   // The slot's letter was revealed by a hint (or shown as part of a found word).
   bool TipActivated() const { return tipActivated_; }
   // The slot was refilled while its bar was being cleared.

@@ -11,6 +11,8 @@
 
 ENGINE_REFS(WordBarController, Letters, LetterContainer, associatedWordCirlceController_)
 
+WordCirlceController* WordBarController::AssociatedWordCirlceController() const { return associatedWordCirlceController_.Get(); }
+
 namespace {
 
 // The row is made for eight slots, 100 units apart, centred on the container.

@@ -27,7 +27,7 @@ class WordBarController : public engine::ComponentOf<WordBarController> {
   engine::Ref<engine::SceneObject> LetterContainer;
   engine::RoutineHandle ClearingBarRoutine;
 
-  WordCirlceController* AssociatedWordCirlceController() const { return associatedWordCirlceController_.Get(); }
+  WordCirlceController* AssociatedWordCirlceController() const;
   const std::string& OriginalWord() const { return originalWord_; }
   // A clearing or credit sequence is running.
   bool ClearingWordBar() const { return clearingWordBar_; }

@@ -62,11 +62,18 @@ void WordCirlceController::MakeLineRenderers() {
 
 void WordCirlceController::SetWordCirle(std::shared_ptr<data::LevelCollection> level, bool loadFromMenu) {
   if (LineRenderers.empty()) MakeLineRenderers();
-  if (WordItems.empty() || !level || level->words.empty()) return;
+  if (WordItems.empty() || !level) return;
   if (const auto problem = LevelCheck::Problem(*level, Letters.size(), WordItems.size(), SlotCount())) {
     engine::Log::Write("Level refused: " + *problem);
+    // Nothing of an earlier level may stay playable under the refused one.
+    currentLevel_.reset();
+    for (const auto& tile : Letters) {
+      if (tile) tile->Object()->SetActive(false);
+    }
+    if (DefenitionBar) DefenitionBar->SetActive(false);
     return;
   }
+  if (DefenitionBar) DefenitionBar->SetActive(true);
   currentLevel_ = std::move(level);
   if (currentLevel_->words.size() == WordItems.size()) {
     for (std::size_t i = 0; i < WordItems.size(); ++i) {

@@ -111,11 +111,11 @@ engine::Task WordCirlceController::PlayFingerSimulationAsync() {
   std::size_t i = 0;
   for (;;) {
     if (i >= chosen.size()) {
+      // With fewer than two tiles there is no segment to animate: each pass lasts half a
+      // second instead of starting over in the same frame for ever.
+      if (chosen.size() < 2) co_await engine::Seconds(0.5f);
       fingerPoints.clear();
       i = 0;
-      // With fewer than two tiles there is no segment to animate: wait a pass instead of
-      // starting over in the same frame for ever.
-      if (chosen.size() < 2) co_await engine::Seconds(0.5f);
       if (chosen.empty()) continue;
     }
     if (!chosen[i] || !finger) co_return;

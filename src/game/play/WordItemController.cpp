@@ -6,6 +6,8 @@
 
 ENGINE_REFS(WordItemController, WordDefenition, AssociatedWordBarController, associatedWordCirlceController_)
 
+WordCirlceController* WordItemController::AssociatedWordCirlceController() const { return associatedWordCirlceController_.Get(); }
+
 namespace {
 
 // The part of a definition a card shows: the text before the first ";", or the first part that

@@ -31,7 +31,7 @@ class WordItemController : public engine::ComponentOf<WordItemController> {
   bool WordIsMatched() const { return wordIsMatched_; }
   void SetWordIsMatched(bool matched) { wordIsMatched_ = matched; }
   bool Matching() const { return matching_; }
-  WordCirlceController* AssociatedWordCirlceController() const { return associatedWordCirlceController_.Get(); }
+  WordCirlceController* AssociatedWordCirlceController() const;
 
   // Fills the card from a word record: word, definition, slots, stored hints, a found word whole.
   void SetWordItem(std::shared_ptr<data::SerializedWord> word, WordCirlceController* associatedWordCirlceController);

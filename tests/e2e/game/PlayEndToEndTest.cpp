@@ -249,19 +249,22 @@ TEST_F(PlayEndToEndTest, LevelsThatCannotBePlayedAreRefusedAndNothingIsSaved) {
   PlaySession::StoreProfile(Store(), Profile(450));
   PlaySession game(Store(), {"--chapters", kData + "/bad-levels.json"});
   game.Do("frames 2");
+  game.Do("open-level 1 6");  // a good level first: nothing of it may stay playable under a refused one
+  game.Do("advance 1");
   for (int level = 1; level <= 5; ++level) {
     SCOPED_TRACE(level);
     const Json answer = game.Ask("open-level 1 " + std::to_string(level));
     EXPECT_EQ(answer["ok"], false);
     game.Do("advance 1");
     EXPECT_TRUE(game.Play().is_null());
+    EXPECT_EQ(game.Ask("down @Letter0")["ok"], false) << "no tile is left to trace";
   }
   EXPECT_EQ(game.Ask("open-level 2 1")["ok"], false);
-  EXPECT_EQ(game.Ask("open-level 1 6")["ok"], false);
+  EXPECT_EQ(game.Ask("open-level 1 7")["ok"], false);
   const std::string log = game.Do("log")["lines"].dump();
   int refusals = 0;
   for (auto at = log.find("Level refused"); at != std::string::npos; at = log.find("Level refused", at + 1)) ++refusals;
-  EXPECT_EQ(refusals, 4) << log << " (a level without words is not even looked at)";
+  EXPECT_EQ(refusals, 5) << log;
   EXPECT_EQ(game.Do("stored Player")["value"], Profile(450));
 }
 

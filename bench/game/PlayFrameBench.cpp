@@ -1,0 +1,131 @@
+// One simulated frame of the play screen in the thick of a trace: an eight-letter ring with seven
+// tiles traced, the finger stepping back and forth over the last tile so that every frame adds or
+// takes off a letter (scale pulse, letter jump into its slot, click, lines rebuilt), while the
+// colour flashes and coin counts of earlier frames still run. Measures the frame's update and,
+// separately, the offscreen render of the same frame. Also checks that a move shows in the line
+// positions of the very frame that delivers it.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "game/flow/MainGameManager.h"
+#include "game/play/WordCirlceController.h"
+#include "platform/base/Random.h"
+#include "platform/core/Camera.h"
+#include "platform/core/World.h"
+#include "platform/headless/ScreenRect.h"
+#include "platform/sdl/FontCache.h"
+#include "platform/sdl/FontMetricsHook.h"
+#include "platform/sdl/OffscreenRenderer.h"
+#include "platform/store/KeyValueStore.h"
+#include "game/flow/LevelManager.h"
+#include "scene/GameScene.h"
+
+namespace {
+
+constexpr const char* kChapter = R"({"Locations":[{"LocationLevelIndex":0,"Levels":[{"MaxLetterCount":8,
+"Letters":["t","r","i","a","n","g","l","e"],"words":[
+{"word":"triangle","defenition":"a shape with three sides and three corners","partOfSpeech":"noun","activatedTips":[],"wordPassed":false},
+{"word":"integral","defenition":"essential to completeness","partOfSpeech":"noun","activatedTips":[],"wordPassed":false},
+{"word":"relating","defenition":"telling a story","partOfSpeech":"noun","activatedTips":[],"wordPassed":false}]}]}]})";
+
+struct PlayScene {
+  std::unique_ptr<engine::KeyValueStore> store;
+  std::unique_ptr<engine::World> world;
+  engine::Ref<MainGameManager> game;
+  std::vector<engine::Vector2> tiles;  // screen centres in "triangle" order
+
+  PlayScene() {
+    const auto file = std::filesystem::temp_directory_path() / "glossring-bench-play.json";
+    std::ofstream(file) << kChapter;
+    store = engine::KeyValueStore::OpenInMemory();
+    engine::KeyValueStore::SetCurrent(store.get());
+    store->Set("Player", R"({"Coins":450,"SoundVolume":1,"gender":"male","age":"belowEighteen","tutorialWatched":true})");
+    engine::Random::Seed(1);
+    world = std::make_unique<engine::World>();
+    game = scene::GameScene::Build(*world, scene::GameOptions{"en", file.string()}).Game();
+    world->StepFrames(2);
+    const auto& level = LevelManager::Instance()->CurrentLocationCollections()->Locations[0];
+    game->CurrentSelectedLocation = level;
+    game->SelectLevel(level->Levels[0], true);
+    world->StepFrames(90);
+    WordCirlceController& circle = *game->MainWordCirlceController;
+    std::vector<bool> used(circle.Letters.size(), false);
+    for (const char letter : std::string("triangle")) {
+      for (std::size_t i = 0; i < circle.Letters.size(); ++i) {
+        if (!used[i] && circle.Letters[i]->AssociatedLetter() == std::string(1, letter)) {
+          used[i] = true;
+          const auto rect = engine::headless::ScreenRect::Of(*circle.Letters[i]->Object());
+          tiles.push_back({rect.centreX, rect.centreY});
+          break;
+        }
+      }
+    }
+    engine::Input& input = world->GetInput();
+    input.PushPointerDown(0, tiles[0]);
+    world->Step();
+    for (int i = 1; i < 7; ++i) {
+      input.PushPointerMove(0, tiles[static_cast<std::size_t>(i)]);
+      world->Step();
+    }
+  }
+  ~PlayScene() { engine::KeyValueStore::SetCurrent(nullptr); }
+
+  // Back onto the sixth tile (takes the seventh off) or on to the seventh again.
+  void Wiggle(std::int64_t frame) { world->GetInput().PushPointerMove(0, tiles[frame % 2 == 0 ? 5 : 6]); }
+};
+
+void BM_PlayFrameUpdate(benchmark::State& state) {
+  PlayScene play;
+  std::int64_t frame = 0;
+  for (auto _ : state) {
+    play.Wiggle(frame++);
+    play.world->Step();
+  }
+  const WordCirlceController& circle = *play.game->MainWordCirlceController;
+  if (!circle.LineIsDrawning()) state.SkipWithError("the trace ended during the run");
+  state.counters["segments"] = static_cast<double>(
+      std::count_if(circle.LineRenderers.begin(), circle.LineRenderers.end(), [](const auto& line) { return line->PositionCount() > 0; }));
+}
+BENCHMARK(BM_PlayFrameUpdate)->Unit(benchmark::kMicrosecond);
+
+void BM_PlayFrameOffscreenRender(benchmark::State& state) {
+  PlayScene play;
+  engine::sdl::FontCache fonts;
+  engine::sdl::FontMetricsHook metrics(fonts);
+  engine::sdl::OffscreenRenderer renderer(fonts, "");
+  std::int64_t frame = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    play.Wiggle(frame++);
+    play.world->Step();
+    state.ResumeTiming();
+    renderer.Render(*play.world);
+  }
+}
+BENCHMARK(BM_PlayFrameOffscreenRender)->Unit(benchmark::kMillisecond);
+
+// Input to line: the finger end of the last segment stands where the move put the pointer,
+// in the frame that delivered the move.
+void BM_MoveShowsInTheSameFrame(benchmark::State& state) {
+  PlayScene play;
+  const WordCirlceController& circle = *play.game->MainWordCirlceController;
+  float x = 400.0f;
+  for (auto _ : state) {
+    x = x > 700.0f ? 400.0f : x + 7.0f;
+    play.world->GetInput().PushPointerMove(0, {x, 1500.0f});
+    play.world->Step();
+    const auto& last = circle.LineRenderers[circle.PassedLetters()->size() - 1];
+    const engine::Vector3 expected = engine::Camera::Main().ScreenToWorld({x, 1500.0f, 0.0f});
+    if (last->PositionCount() != 2 || last->GetPosition(1).x != expected.x) {
+      state.SkipWithError("the line lags the pointer");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_MoveShowsInTheSameFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
