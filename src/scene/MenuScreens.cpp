@@ -8,6 +8,7 @@
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/VerticalLayout.h"
 #include "scene/ChapterListLimits.h"
+#include "scene/CoinCountLook.h"
 #include "scene/FlowLook.h"
 #include "scene/LevelButtonLook.h"
 #include "scene/SceneWidgets.h"
@@ -63,6 +64,14 @@ void MenuScreens::BuildMainMenu(const SceneParts& parts, const engine::Ref<engin
   engine::Ref<engine::Text> title =
       SceneWidgets::Label(screen, "Title", {0.0f, 520.0f, 0.0f}, {900.0f, 200.0f}, 130.0f, "Glossring");
   title->SetColor(engine::Color::White());
+  engine::Ref<engine::Text> coins =
+      SceneWidgets::Label(screen, "CoinCount", {300.0f, 860.0f, 0.0f}, {220.0f, 100.0f}, 64.0f);
+  coins->SetColor(engine::Color::White());
+  coins->SetAlignment(engine::TextAlignment::MiddleRight);
+  FlowLook::Coin(screen, "CoinIcon", {465.0f, 860.0f, 0.0f}, 80.0f);
+  auto coinCount = screen->AddComponent<CoinCountLook>();
+  coinCount->Game = parts.game;
+  coinCount->Count = coins;
   auto play = SceneWidgets::LabelledButton(screen, "PlayButton", {0.0f, 20.0f, 0.0f}, kMenuButton);
   auto settings = SceneWidgets::LabelledButton(screen, "SettingsButton", {0.0f, -200.0f, 0.0f}, kMenuButton);
   auto quit = SceneWidgets::LabelledButton(screen, "QuitButton", {0.0f, -420.0f, 0.0f}, kMenuButton);

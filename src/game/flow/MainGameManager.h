@@ -214,11 +214,10 @@ class MainGameManager : public engine::ComponentOf<MainGameManager> {
   void StopTutorial();
 
   // --- rewards ---
-  // Coins of a finished level's reward that were already paid with its last word and are still
-  // to be shown by the completion popup; consumed by TakePaidReward.
+  // Coins already paid as the reward of level (with its last word, or by a completion popup).
   std::int32_t PaidRewardFor(const std::shared_ptr<LevelCollection>& level) const;
-  // Marks the reward of level as shown; returns the coins that were paid for it in advance.
-  std::int32_t TakePaidReward(const std::shared_ptr<LevelCollection>& level);
+  // The part of reward for level not paid yet, now counted as paid: a reward is never paid twice.
+  std::int32_t SettleReward(const std::shared_ptr<LevelCollection>& level, std::int32_t reward);
 
   // --- analytics ---
   // The product-analytics report of ev (two for a finished chapter); nothing without a client.
@@ -291,7 +290,7 @@ class MainGameManager : public engine::ComponentOf<MainGameManager> {
   std::optional<std::vector<engine::Ref<LocationButtonController>>> LocationMenuButtons;
   std::optional<std::vector<engine::Ref<LevelButtonController>>> LevelMenuButtons;
   engine::RoutineHandle TutorialRoutine;
-  // The level whose reward was paid with its last word, and how much, until a popup shows it.
+  // The last level whose reward was paid, and how much of it.
   std::shared_ptr<LevelCollection> paidRewardLevel_;
   std::int32_t paidReward_ = 0;
   std::shared_ptr<DataBase> nounWordDataBase_;

@@ -117,13 +117,12 @@ std::int32_t MainGameManager::PaidRewardFor(const std::shared_ptr<LevelCollectio
   return level && level == paidRewardLevel_ ? paidReward_ : 0;
 }
 
-std::int32_t MainGameManager::TakePaidReward(const std::shared_ptr<LevelCollection>& level) {
+std::int32_t MainGameManager::SettleReward(const std::shared_ptr<LevelCollection>& level, std::int32_t reward) {
   const std::int32_t paid = PaidRewardFor(level);
-  if (paid > 0) {
-    paidRewardLevel_.reset();
-    paidReward_ = 0;
-  }
-  return paid;
+  const std::int32_t owed = std::max(0, reward - paid);
+  paidRewardLevel_ = level;
+  paidReward_ = paid + owed;
+  return owed;
 }
 
 std::int32_t MainGameManager::GetWordIndex() const {

@@ -1,6 +1,5 @@
 #include "game/ui/LevelCompletePopupController.h"
 
-#include <algorithm>
 #include <string>
 
 #include "game/flow/MainGameManager.h"
@@ -32,7 +31,7 @@ void LevelCompletePopupController::SetLevelCompletePopup(std::shared_ptr<data::L
   MainGameManager* game = MainGameManager::Instance();
   if (game == nullptr) return;
   // What the level's last word already paid is only shown here, never paid again.
-  const std::int32_t owed = std::max(0, rewardAmount - game->TakePaidReward(game->CurrentSelectedLevel));
+  const std::int32_t owed = game->SettleReward(game->CurrentSelectedLevel, rewardAmount);
   if (game->Player) game->Player->Coins += owed;
   game->SavePlayerProgress();
   game->SendAmplitudeEvent(analytics::Event::LevelSuccessfullyFinished);

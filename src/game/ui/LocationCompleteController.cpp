@@ -1,6 +1,5 @@
 #include "game/ui/LocationCompleteController.h"
 
-#include <algorithm>
 #include <string>
 
 #include "game/flow/LevelManager.h"
@@ -30,7 +29,7 @@ void LocationCompleteController::SetLocationCompletePopup(std::shared_ptr<data::
   MainGameManager* game = MainGameManager::Instance();
   if (game == nullptr) return;
   // What the chapter's last word already paid is only shown here, never paid again.
-  const std::int32_t owed = std::max(0, rewardAmount - game->TakePaidReward(game->CurrentSelectedLevel));
+  const std::int32_t owed = game->SettleReward(game->CurrentSelectedLevel, rewardAmount);
   if (game->Player) game->Player->Coins += owed;
   game->SavePlayerProgress();
   game->SendAmplitudeEvent(analytics::Event::ThemeSuccessfullyFinished);
