@@ -3,6 +3,8 @@
 // list's size and scroll. Words are found the way the match sequence records them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fstream>
 
 #include "game/flow/LevelManager.h"
@@ -31,6 +33,16 @@ std::shared_ptr<data::Location> MakeChapter(int index, int finished) {
       word->wordPassed = level < finished;
       made->words.push_back(word);
     }
+    // The ring: every letter as often as the word that needs it most, so the play screen takes it.
+    for (const auto& word : made->words) {
+      for (const char letter : word->word) {
+        const auto needed = std::count(word->word.begin(), word->word.end(), letter);
+        if (std::count(made->Letters.begin(), made->Letters.end(), char16_t(letter)) < needed) {
+          made->Letters.push_back(static_cast<char16_t>(letter));
+        }
+      }
+    }
+    made->MaxLetterCount = static_cast<std::int32_t>(made->Letters.size());
     chapter->Levels.push_back(made);
   }
   return chapter;

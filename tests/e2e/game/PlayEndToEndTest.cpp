@@ -96,14 +96,14 @@ TEST_F(PlayEndToEndTest, AWholeLevelPaysALetterACoinSavesEachWordAndComesBackFou
     game->Trace("act");
     game->Do("advance 3");
     const Json state = game->Do("state");
-    EXPECT_EQ(state["coins"], 460);
+    EXPECT_EQ(state["coins"], 475) << "the last word also pays the level's reward";
     EXPECT_EQ(state["popups"], Json::array({"LevelCompletePopup"})) << "the ring rolled out before the popup";
     EXPECT_EQ(StoredWord(StoredPlayer(*game), "act")["wordPassed"], true);
     EXPECT_EQ(game->Quit(), 0);
   }
   auto again = Open(0, kPlayChapter, "open-level 1 1", false);
   const Json play = again->Play();
-  EXPECT_EQ(play["coinCounter"], 460) << "the profile was read back";
+  EXPECT_EQ(play["coinCounter"], 475) << "the profile was read back";
   for (const auto& card : play["cards"]) {
     EXPECT_EQ(card["matched"], true);
     EXPECT_EQ(card["slots"], card["word"].get<std::string>() == "cat" ? "CAT" : card["word"] == "act" ? "ACT" : "CAST");
@@ -174,7 +174,7 @@ TEST_F(PlayEndToEndTest, AHintNeedsThirtyCoinsRevealsTheLeftmostSlotAndComesBack
     game->Do("tap HintButton");
     game->Do("advance 0.5");
     EXPECT_EQ(game->Do("state")["popups"], Json::array({"BuyTipPopup"}));
-    game->Do("tap YesButton");
+    game->Do("tap HintYesButton");
     game->Do("advance 0.5");
     const Json state = game->Do("state");
     EXPECT_EQ(state["popups"], Json::array()) << "the popup closes even without coins";
@@ -186,7 +186,7 @@ TEST_F(PlayEndToEndTest, AHintNeedsThirtyCoinsRevealsTheLeftmostSlotAndComesBack
   auto game = Open(30);
   game->Do("tap HintButton");
   game->Do("advance 0.5");
-  game->Do("tap YesButton");
+  game->Do("tap HintYesButton");
   EXPECT_EQ(game->Do("state")["coins"], 0);
   game->Do("advance 1");
   Json play = game->Play();
