@@ -100,13 +100,15 @@ engine::Ref<engine::SceneObject> Arrow(const Pen& pen, const std::string& name, 
 }
 
 // The dark speech card, its tail on the side where the pointer's anchor is; returns its label.
-engine::Ref<engine::Text> SpeechCard(const Pen& pen, engine::Vector3 centre, engine::Vector2 size, engine::Vector3 tail) {
+engine::Ref<engine::Text> SpeechCard(const Pen& pen, engine::Vector3 centre, engine::Vector2 size,
+                                     engine::Vector3 tail) {
   pen.Shape("CardShadow", centre + engine::Vector3{0.0f, -8.0f, 0.0f}, size, kCardShadow, 34.0f);
   pen.Shape("Tail", tail, {44.0f, 44.0f}, kCard, 6.0f, 45.0f);
   engine::Ref<engine::SceneObject> card = pen.Shape("Card", centre, size, kCard, 34.0f);
-  pen.Shape("Accent", centre + engine::Vector3{0.0f, size.y / 2.0f - 10.0f, 0.0f}, {size.x - 80.0f, 6.0f}, kAmber, 3.0f);
-  engine::Ref<engine::Text> label = SceneWidgets::Label(card, "Label", {}, (size - engine::Vector2{70.0f, 30.0f}) * pen.unit,
-                                                        kTextSize * pen.unit);
+  const engine::Vector3 accent = centre + engine::Vector3{0.0f, size.y / 2.0f - 10.0f, 0.0f};
+  pen.Shape("Accent", accent, {size.x - 80.0f, 6.0f}, kAmber, 3.0f);
+  const engine::Vector2 textBox = (size - engine::Vector2{70.0f, 30.0f}) * pen.unit;
+  engine::Ref<engine::Text> label = SceneWidgets::Label(card, "Label", {}, textBox, kTextSize * pen.unit);
   label->SetColor(engine::Color::White());
   label->SetRaycastTarget(false);
   return label;

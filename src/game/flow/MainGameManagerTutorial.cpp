@@ -30,7 +30,9 @@ void MainGameManager::PlayDefenitionTutorial(float delay) {
   StopTutorial();
   // A level with every word found has nothing left to trace or hint, and the step would hold
   // the player on the play screen for ever: no step starts there.
-  if (!DefenitionBarTutorialPlayed && TutorialLevelOpen()) TutorialRoutine = StartRoutine(PlayDefenitionTutorialAsync(delay));
+  if (!DefenitionBarTutorialPlayed && TutorialLevelOpen()) {
+    TutorialRoutine = StartRoutine(PlayDefenitionTutorialAsync(delay));
+  }
 }
 
 void MainGameManager::PlayWordCircleTutorial(float delay) {
@@ -75,12 +77,15 @@ engine::Task MainGameManager::PlayDefenitionTutorialAsync(float delay) {
   }
   co_await engine::Seconds(kDemonstrationPause);
 
-  MenuSwiper* bar = MainWordCirlceController ? MainWordCirlceController->AssociatedDefenitionBarController.Get() : nullptr;
-  if (bar != nullptr) bar->SwipeToNextWordItem(true);
+  const auto swipe = [this](bool goLeft) {
+    MenuSwiper* bar =
+        MainWordCirlceController ? MainWordCirlceController->AssociatedDefenitionBarController.Get() : nullptr;
+    if (bar != nullptr) bar->SwipeToNextWordItem(goLeft);
+  };
+  swipe(true);
   co_await engine::Seconds(kDemonstrationPause);
 
-  bar = MainWordCirlceController ? MainWordCirlceController->AssociatedDefenitionBarController.Get() : nullptr;
-  if (bar != nullptr) bar->SwipeToNextWordItem(false);
+  swipe(false);
   co_await engine::Seconds(kDemonstrationPause);
 
   AllowSwipeDifinitionBar = true;
