@@ -136,12 +136,13 @@ void Animate(const PointerParts& pointer, const engine::Ref<engine::SceneObject>
   pointer.motion->Period = period;
 }
 
-// Over the definition bar: the card in the gap between bar and ring, a hand swiping over the bar.
+// Over the definition bar: the card in the gap between the bar's dots and the ring, a hand swiping
+// over the bar.
 void BuildDefenitionPointer(const SceneParts& parts, const engine::Ref<engine::SceneObject>& screen) {
   const PointerParts pointer = Pointer(parts, screen, "DefenitionBarTutorialal", kDefenitionPointerScale,
                                        &MainGameManager::DefenitionBarTutorialal);
   parts.language->DefenitionBarTutorial =
-      SpeechCard(pointer.pen, {0.0f, -395.0f, 0.0f}, {900.0f, 170.0f}, {0.0f, -310.0f, 0.0f});
+      SpeechCard(pointer.pen, {0.0f, -428.0f, 0.0f}, {900.0f, 150.0f}, {-200.0f, -353.0f, 0.0f});
   Animate(pointer, Hand(pointer.pen, "Hand", {160.0f, -40.0f, 0.0f}, 0.0f, 1.0f), {-300.0f, 0.0f, 0.0f}, 1.6f);
 }
 
@@ -150,8 +151,8 @@ void BuildCirclePointer(const SceneParts& parts, const engine::Ref<engine::Scene
   const PointerParts pointer =
       Pointer(parts, screen, "WordCircleTutorial", kCirclePointerScale, &MainGameManager::WordCircleTutorial);
   parts.language->WordCircleTutorial =
-      SpeechCard(pointer.pen, {0.0f, 495.0f, 0.0f}, {900.0f, 170.0f}, {0.0f, 410.0f, 0.0f});
-  Animate(pointer, Arrow(pointer.pen, "Arrow", {0.0f, 352.0f, 0.0f}), {0.0f, -20.0f, 0.0f}, 1.0f);
+      SpeechCard(pointer.pen, {0.0f, 462.0f, 0.0f}, {900.0f, 150.0f}, {0.0f, 387.0f, 0.0f});
+  Animate(pointer, Arrow(pointer.pen, "Arrow", {0.0f, 330.0f, 0.0f}), {0.0f, -20.0f, 0.0f}, 1.0f);
 }
 
 // On the hint button: a hand tapping it from above, the card beside it along the bottom row.
