@@ -24,6 +24,7 @@ if(GLOSSRING_SDL)
   find_package(SDL2 REQUIRED CONFIG)
   find_package(SDL2_ttf REQUIRED CONFIG)
   find_package(SDL2_image REQUIRED CONFIG)
+  find_package(ZLIB REQUIRED)
 endif()
 
 if(GLOSSRING_TESTS)

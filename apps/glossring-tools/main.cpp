@@ -4,8 +4,11 @@
 #include <CLI/CLI.hpp>
 #include <cstdint>
 #include <cstdio>
+#include <exception>
+#include <new>
 
 #include "platform/base/Random.h"
+#include "platform/store/FileSizeLimit.h"
 #include "tools/levels/BuildChaptersCommand.h"
 #include "tools/levels/GenerateLevelsCommand.h"
 #include "tools/levels/ImportDictionaryCommand.h"
@@ -17,7 +20,9 @@
 #include GLOSSRING_TOOLS_WORDNET_HEADER
 #endif
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
   CLI::App app("Glossring content tools: word databases, level pools and chapter files", "glossring-tools");
   app.require_subcommand(1);
   std::uint64_t seed = 1;
@@ -40,4 +45,21 @@ int main(int argc, char** argv) {
     return app.exit(error);
   }
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A write past a file-size limit then fails with a message, like one on a full disk.
+  engine::IgnoreFileSizeLimitSignal();
+  try {
+    return Run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::fprintf(stderr, "glossring-tools: out of memory\n");
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "glossring-tools: stopped by an unexpected error: %s\n", error.what());
+  } catch (...) {
+    std::fprintf(stderr, "glossring-tools: stopped by an unexpected error\n");
+  }
+  return 70;
 }

@@ -35,6 +35,9 @@ std::optional<AppOptions> AppOptions::Parse(int argc, char** argv, int& exitCode
   cli.add_option("--window", window, "Window size WxH (default 540x960)");
   cli.add_option("--quit-after-frames", options.quitAfterFrames, "End after this many frames")
       ->check(CLI::Range(0LL, 100'000'000LL));
+  cli.add_option("--renderer", options.renderer,
+                 "Window renderer: auto (GPU only on a real GPU), gpu or software (default auto)")
+      ->check(CLI::IsMember({"auto", "gpu", "software"}));
   cli.add_option("--screenshot", options.screenshot, "Headless without --drive: write the last frame as a PNG");
   try {
     cli.parse(argc, argv);

@@ -1,6 +1,6 @@
 #pragma once
 // The command line of `glossring`: window or headless run, the driver, the seed, the store file,
-// the language, the chapter file and the window size.
+// the language, the chapter file, and the window's size and renderer.
 
 #include <cstdint>
 #include <optional>
@@ -19,6 +19,7 @@ struct AppOptions {
   int windowHeight = 960;
   long long quitAfterFrames = -1;  // >= 0: end after this many frames (smoke runs, timing)
   std::string screenshot;          // headless without the driver: write the last frame here
+  std::string renderer = "auto";   // the window's renderer: "auto", "gpu" or "software"
 
   // Parses argv; on --help or a bad option prints to stdout/stderr and returns the exit code.
   static std::optional<AppOptions> Parse(int argc, char** argv, int& exitCode);

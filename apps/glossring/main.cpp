@@ -6,6 +6,7 @@
 #include "StoreSetup.h"
 
 #include "platform/base/Random.h"
+#include "platform/store/FileSizeLimit.h"
 #include "platform/run/HeadlessRun.h"
 #include "scene/GameScene.h"
 #ifdef ENGINE_HAS_SDL
@@ -13,6 +14,7 @@
 #endif
 
 #include <chrono>
+#include <exception>
 #include <iostream>
 
 namespace {
@@ -25,6 +27,7 @@ engine::run::RunSettings RunSettingsOf(const app::AppOptions& options) {
   settings.drive = options.drive;
   settings.windowWidth = options.windowWidth;
   settings.windowHeight = options.windowHeight;
+  settings.renderer = options.renderer;
   settings.quitAfterFrames = options.quitAfterFrames;
   settings.screenshot = options.screenshot;
   const scene::GameOptions game{options.language, options.chapters};
@@ -35,9 +38,7 @@ engine::run::RunSettings RunSettingsOf(const app::AppOptions& options) {
   return settings;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   int exitCode = 0;
   const auto options = app::AppOptions::Parse(argc, argv, exitCode);
   if (!options) return exitCode;
@@ -61,3 +62,19 @@ int main(int argc, char** argv) {
   return 1;
 #endif
 }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A write past a file-size limit fails like one on a full disk instead of killing the game.
+  engine::IgnoreFileSizeLimitSignal();
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& error) {
+    std::cerr << "glossring: stopped by an unexpected error: " << error.what() << "\n";
+  } catch (...) {
+    std::cerr << "glossring: stopped by an unexpected error\n";
+  }
+  return 70;
+}
+

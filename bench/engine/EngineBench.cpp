@@ -1,5 +1,7 @@
-// Cost of one simulated frame of a busy scene (300 objects, 60 running tweens, 20 routines) and
-// of rendering a full 1080x1920 frame of it offscreen with the software renderer.
+// Cost of one simulated frame of a busy scene (300 objects, 60 running tweens, 20 routines), of
+// rendering a full 1080x1920 frame of it offscreen with the software canvas, of writing that
+// frame as a PNG (ours at zlib's fastest level beside SDL_image's default), and the memory a
+// label that changes every frame leaves behind.
 
 #include "platform/base/Log.h"
 #include "platform/core/ComponentOf.h"
@@ -10,8 +12,13 @@
 #include "platform/widgets/LineRenderer.h"
 #include "platform/widgets/Text.h"
 
+#include <SDL2/SDL_image.h>
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 namespace {
@@ -102,6 +109,68 @@ void BM_RenderOffscreen1080x1920(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RenderOffscreen1080x1920)->Unit(benchmark::kMillisecond);
+
+std::string ScratchPng() {
+  return (std::filesystem::temp_directory_path() / ("glossring-bench-" + std::to_string(getpid()) + ".png")).string();
+}
+
+void BM_ScreenshotPng(benchmark::State& state) {
+  BusyScene scene;
+  sdl::FontCache fonts;
+  sdl::OffscreenRenderer renderer(fonts, "/nonexistent");
+  renderer.Render(scene.world);
+  const std::string file = ScratchPng();
+  for (auto _ : state) renderer.Target().SavePng(file);
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
+  std::filesystem::remove(file);
+}
+BENCHMARK(BM_ScreenshotPng)->Unit(benchmark::kMillisecond);
+
+// The peer: SDL_image's PNG writer at libpng's default compression.
+void BM_ScreenshotPngSdlImage(benchmark::State& state) {
+  BusyScene scene;
+  sdl::FontCache fonts;
+  sdl::OffscreenRenderer renderer(fonts, "/nonexistent");
+  renderer.Render(scene.world);
+  const std::string file = ScratchPng();
+  for (auto _ : state) IMG_SavePNG(renderer.Target().Surface(), file.c_str());
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
+  std::filesystem::remove(file);
+}
+BENCHMARK(BM_ScreenshotPngSdlImage)->Unit(benchmark::kMillisecond);
+
+double ResidentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0;
+  long resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// A label whose text changes every frame (a counter), drawn for every iteration: the text
+// cache stays within its budget and the process's memory flat.
+void BM_ChangingLabelMemory(benchmark::State& state) {
+  LogCapture quiet;
+  World world;
+  sdl::FontCache fonts;
+  sdl::OffscreenRenderer renderer(fonts, "/nonexistent");
+  auto object = world.CreateObject("Counter");
+  object->SetSize(Vector2(1000, 200));
+  auto label = object->AddComponent<Text>();
+  label->SetFontSize(120);
+  long long frame = 0;
+  double firstResident = 0.0;
+  for (auto _ : state) {
+    label->SetText("frame " + std::to_string(frame++));
+    world.Step();
+    renderer.Render(world);
+    if (frame == 1000) firstResident = ResidentMegabytes();
+  }
+  state.counters["frames"] = static_cast<double>(frame);
+  state.counters["rss_MB_at_1000"] = firstResident;
+  state.counters["rss_MB_end"] = ResidentMegabytes();
+}
+BENCHMARK(BM_ChangingLabelMemory)->Unit(benchmark::kMillisecond)->Iterations(20000);
 
 }  // namespace
 

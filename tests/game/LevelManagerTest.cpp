@@ -13,8 +13,9 @@ std::string ChapterFile(int chapters) {
   for (int i = 0; i < chapters; ++i) {
     if (i > 0) text += ",";
     text += R"({"LocationLevelIndex":)" + std::to_string(i) +
-            R"(,"Levels":[{"MaxLetterCount":5,"Letters":["c","a","t"],"words":[{"word":"cat","defenition":"a pet",)"
-            R"("partOfSpeech":"noun","activatedTips":[],"wordPassed":false}]}]})";
+            R"(,"Levels":[{"MaxLetterCount":5,"Letters":["c","a","t","s","h"],"words":[)"
+            R"({"word":"cat","defenition":"a pet","partOfSpeech":"noun","activatedTips":[],"wordPassed":false},)"
+            R"({"word":"act","defenition":"to do"},{"word":"hat","defenition":"worn on the head"}]}]})";
   }
   return text + "]}";
 }
@@ -66,8 +67,8 @@ TEST(LevelManagerLanguageTest, LoadsTheFileOfTheBuildLanguage) {
 TEST_F(LevelManagerTest, LoadedChaptersKeepTheirWordsAndLetters) {
   ASSERT_EQ(Load(LanguageManager::Language::English, ChapterFile(1), std::nullopt), 1);
   const auto& level = levels->CurrentLocationCollections()->Locations[0]->Levels[0];
-  EXPECT_EQ(level->Letters, (std::vector<char16_t>{u'c', u'a', u't'}));
-  ASSERT_EQ(level->words.size(), 1u);
+  EXPECT_EQ(level->Letters, (std::vector<char16_t>{u'c', u'a', u't', u's', u'h'}));
+  ASSERT_EQ(level->words.size(), 3u);
   EXPECT_EQ(level->words[0]->defenition, "a pet");
 }
 
@@ -90,6 +91,46 @@ TEST(LevelManagerShapeTest, WrongShapeStaysAbsentWithOneLineNamingTheFile) {
             -1);
   ASSERT_EQ(log.Lines().size(), 1u);
   EXPECT_NE(log.Lines()[0].find("chapters.ru.json"), std::string::npos) << log.Lines()[0];
+}
+
+TEST(LevelManagerKindTest, FileOfAnotherKindGivesNoChaptersAndOneLine) {
+  struct Case {
+    const char* text;
+    int chapters;
+    const char* said;
+  };
+  const Case cases[] = {
+      {R"({"FirstLevels":[],"SecondLevels":[]})", -1, "looks like a level pool file"},
+      {R"({"words":[{"word":"cat","defenition":"a pet"}]})", -1, "looks like a word database"},
+      {R"([1,2,3])", -1, "not an object"},
+      {R"({"Locations":[]})", 0, "has no chapters"},
+  };
+  for (const Case& c : cases) {
+    ChapterLoad run;
+    engine::LogCapture log;
+    EXPECT_EQ(run.Load(LanguageManager::Language::English, std::string(c.text), std::nullopt), c.chapters) << c.text;
+    ASSERT_EQ(log.Lines().size(), 1u) << c.text;
+    EXPECT_NE(log.Lines()[0].find("chapters.en.json"), std::string::npos) << log.Lines()[0];
+    EXPECT_NE(log.Lines()[0].find(c.said), std::string::npos) << log.Lines()[0];
+  }
+}
+
+TEST_F(LevelManagerTest, LevelsTheGameCannotPlayAreLeftOutWithOneLine) {
+  // Chapter 0 keeps its good level; the empty level and the one with a 50-letter word go.
+  const std::string good = R"({"MaxLetterCount":5,"Letters":["c","a","t","s","h"],"words":[{"word":"cat"},)"
+                           R"({"word":"act"},{"word":"hat"}]})";
+  const std::string text = R"({"Locations":[{"LocationLevelIndex":0,"Levels":[{"MaxLetterCount":5,"words":[]},)" + good +
+                           R"(]},{"LocationLevelIndex":1,"Levels":[{"MaxLetterCount":5,"Letters":["c","a","t","s","h"],)"
+                           R"("words":[{"word":"cat"},{"word":"act"},{"word":")" + std::string(50, 'a') + R"("}]}]}]})";
+  engine::LogCapture log;
+  ASSERT_EQ(Load(LanguageManager::Language::English, text, std::nullopt), 2);
+  const auto& chapters = levels->CurrentLocationCollections()->Locations;
+  ASSERT_EQ(chapters[0]->Levels.size(), 1u);
+  EXPECT_EQ(chapters[0]->Levels[0]->words[0]->word, "cat");
+  EXPECT_TRUE(chapters[1]->Levels.empty());
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_NE(log.Lines()[0].find("2 levels"), std::string::npos) << log.Lines()[0];
+  EXPECT_NE(log.Lines()[0].find("chapter 0, level 1: it has 0 words"), std::string::npos) << log.Lines()[0];
 }
 
 TEST_F(LevelManagerTest, WithoutALanguageManagerNothingLoads) {

@@ -3,8 +3,6 @@
 // list's size and scroll. Words are found the way the match sequence records them.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include <fstream>
 
 #include "game/flow/LevelManager.h"
@@ -20,29 +18,34 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// A chapter at index with nine levels of three words, the first `finished` levels found.
+// A word of four different letters of the ring "abcdefgh", different for every n below 1680.
+std::string RingWord(int n) {
+  std::string letters = "abcdefgh";
+  std::string word;
+  for (int place = 8; place > 4; --place) {
+    const int pick = n % place;
+    n /= place;
+    word += letters[static_cast<std::size_t>(pick)];
+    letters.erase(static_cast<std::size_t>(pick), 1);
+  }
+  return word;
+}
+
+// A chapter at index with nine playable levels of three words, the first `finished` levels found.
 std::shared_ptr<data::Location> MakeChapter(int index, int finished) {
   auto chapter = std::make_shared<data::Location>();
   chapter->LocationLevelIndex = index;
   for (int level = 0; level < 9; ++level) {
     auto made = std::make_shared<data::LevelCollection>();
+    made->MaxLetterCount = 8;
+    made->Letters = {u'a', u'b', u'c', u'd', u'e', u'f', u'g', u'h'};
     for (int k = 0; k < 3; ++k) {
       auto word = std::make_shared<data::SerializedWord>();
-      word->word = "w" + std::to_string(index) + std::to_string(level) + std::to_string(k);
+      word->word = RingWord((index * 9 + level) * 3 + k);
       word->defenition = "the word " + word->word;
       word->wordPassed = level < finished;
       made->words.push_back(word);
     }
-    // The ring: every letter as often as the word that needs it most, so the play screen takes it.
-    for (const auto& word : made->words) {
-      for (const char letter : word->word) {
-        const auto needed = std::count(word->word.begin(), word->word.end(), letter);
-        if (std::count(made->Letters.begin(), made->Letters.end(), char16_t(letter)) < needed) {
-          made->Letters.push_back(static_cast<char16_t>(letter));
-        }
-      }
-    }
-    made->MaxLetterCount = static_cast<std::int32_t>(made->Letters.size());
     chapter->Levels.push_back(made);
   }
   return chapter;
@@ -137,8 +140,10 @@ TEST_F(FlowSceneTest, LevelRewardIsStoredWithTheLastWordAndShownWithoutPayingAga
   EXPECT_EQ(Ask("state")["coins"], 465);
   EXPECT_EQ(StoredCoins(), 465);
 
+  Ask("sounds");
   Ask("tap NextLevelButton");
   Ask("advance 0.5");
+  EXPECT_EQ(Ask("sounds")["sounds"], Json::array()) << "the next level keeps the music going";
   const Json state = Ask("state");
   EXPECT_EQ(state["screen"], "Play");
   EXPECT_EQ(state["popups"], Json::array());

@@ -1,7 +1,7 @@
 #include "game/flow/LevelManager.h"
 
+#include "data/ChapterFileLoader.h"
 #include "game/flow/InstanceSlot.h"
-#include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "game/ui/LanguageManager.h"
 #include "platform/core/RefRemap.h"
@@ -28,19 +28,11 @@ void LevelManager::Start() {
 }
 
 void LevelManager::LoadChapterFile(const TextAsset& asset) {
-  auto parsed = engine::FromJson<LocationCollection>(asset.text);
-  if (!parsed.ok()) {
-    // The chapters stay absent, as for a missing file; the line says what to fix and where.
-    const engine::JsonError& error = parsed.error();
-    if (error.line > 0) {
-      engine::Log::Write("Chapter file " + asset.name + " is unreadable at line " + std::to_string(error.line) +
-                         ", column " + std::to_string(error.column) + ": " + error.message);
-    } else {
-      engine::Log::Write("Chapter file " + asset.name + " is not a chapter file: " + error.message);
-    }
-    return;
-  }
-  currentLocationCollections_ = std::make_shared<LocationCollection>(std::move(parsed).value());
+  // A file that is unreadable or of another kind leaves the chapters absent, as a missing one
+  // does; levels the game cannot play are left out. One line says what to fix and where.
+  data::LoadedChapters loaded = data::ChapterFileLoader::Load(asset.name, asset.text);
+  if (!loaded.problem.empty()) engine::Log::Write(loaded.problem);
+  if (loaded.chapters) currentLocationCollections_ = std::move(loaded.chapters);
 }
 
 void LevelManager::LoadLevel([[maybe_unused]] int level) {}

@@ -6,7 +6,9 @@
 #include "platform/core/Application.h"
 #include "platform/core/Input.h"
 #include "platform/core/Key.h"
+#include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/store/KeyValueStore.h"
 #include "game/play/WordCirlceController.h"
 #include "game/ui/LanguageManager.h"
 #include "game/ui/LevelCompletePopupController.h"
@@ -68,5 +70,8 @@ void MainGameManager::Update() {
   // The back key (Escape on the desktop) acts in every frame it is reported down, on every platform.
   if (engine::Input::Current().GetKeyDown(engine::Key::Back)) ProccesEscapeButton();
   UpdateReadouts();
+  if (engine::KeyValueStore* store = engine::KeyValueStore::Current()) {
+    store->RetryPendingWrites(engine::Time::RealtimeSinceStartup());
+  }
 }
 

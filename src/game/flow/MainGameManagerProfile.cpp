@@ -1,11 +1,13 @@
 // MainGameManager: the player's profile, its storage and the progress recorded in it.
 #include <algorithm>
+#include <utility>
 
 #include "game/flow/LevelManager.h"
 #include "game/flow/MainGameManager.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/base/Text.h"
+#include "platform/core/Time.h"
 #include "platform/store/KeyValueStore.h"
 #include "game/play/WordCirlceController.h"
 
@@ -46,14 +48,15 @@ void MainGameManager::LoadPlayer() {
 
 void MainGameManager::SavePlayerProgress() {
   if (!Player) return;
-  const std::string text = engine::ToJsonText(*Player);
+  std::string text = engine::ToJsonText(*Player);
   if (text.empty()) return;
   engine::KeyValueStore* store = engine::KeyValueStore::Current();
   if (store == nullptr) {
     engine::Log::Write("No key-value store: profile not saved");
     return;
   }
-  store->Set(PlayerKey, text);
+  // A failed save (full disk, a lock held by another process) is kept and retried from Update.
+  store->SetOrRetryLater(PlayerKey, std::move(text), engine::Time::RealtimeSinceStartup());
 }
 
 void MainGameManager::FetchProgress() {

@@ -17,6 +17,7 @@ struct RunSettings {
   bool drive = false;              // headless: answer driver commands on standard input
   int windowWidth = 540;
   int windowHeight = 960;
+  std::string renderer = "auto";   // the window's renderer: "auto", "gpu" or "software"
   long long quitAfterFrames = -1;  // >= 0: end after this many frames (smoke runs, timing)
   std::string screenshot;          // headless without the driver: write the last frame here
   // Builds the scene into the world; returns what the scene adds to the driver (may be empty).

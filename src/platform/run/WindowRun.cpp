@@ -5,6 +5,7 @@
 #include "platform/audio/Vibration.h"
 #include "platform/sdl/FontMetricsHook.h"
 #include "platform/sdl/SdlHaptics.h"
+#include "platform/sdl/RendererChoice.h"
 #include "platform/sdl/SdlWindow.h"
 
 #include <SDL2/SDL.h>
@@ -33,8 +34,9 @@ int WindowRun::Run(const RunSettings& settings) {
     engine::World world(engine::World::ClockKind::System);
     world.GetApplication().SetPlatform("Linux");
     std::string error;
+    const auto renderer = engine::sdl::RendererChoice::Parse(settings.renderer).value_or(engine::sdl::RendererKind::Auto);
     auto window = engine::sdl::SdlWindow::Open(settings.windowWidth, settings.windowHeight, settings.windowTitle, fonts,
-                                               settings.spriteFolder, error);
+                                               settings.spriteFolder, renderer, error);
     if (!window) {
       std::cerr << settings.programName << ": " << error << "; run it headless instead: " << settings.programName
                 << " --headless --drive\n";

@@ -4,15 +4,17 @@
 
 #include "platform/sdl/SceneRenderer.h"
 
+#include <SDL2/SDL_error.h>
+
 namespace engine::sdl {
 
 OffscreenRenderer::OffscreenRenderer(FontCache& fonts, std::string spriteFolder)
-    : target_(static_cast<int>(DesignCanvas::Width()), static_cast<int>(DesignCanvas::Height())), painter_(target_.Renderer(), fonts, std::move(spriteFolder)) {}
+    : target_(static_cast<int>(DesignCanvas::Width()), static_cast<int>(DesignCanvas::Height())),
+      painter_(target_.Surface(), fonts, std::move(spriteFolder)) {}
 
 void OffscreenRenderer::Render(World& world) {
   if (!target_.Valid()) return;
   SceneRenderer::Draw(world, painter_);
-  SDL_RenderFlush(target_.Renderer());
 }
 
 std::string OffscreenRenderer::Screenshot(World& world, const std::string& file) {

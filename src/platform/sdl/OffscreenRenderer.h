@@ -1,5 +1,5 @@
 #pragma once
-// Renders a world's current frame into a surface of the design canvas's full size with the software renderer
+// Renders a world's current frame into a surface of the design canvas's full size with the software canvas
 // and writes it as PNG: screenshots with no display at all, for the driver and CI.
 
 #include "platform/core/World.h"

@@ -1,16 +1,15 @@
 #include "platform/sdl/OffscreenTarget.h"
 
-#include <SDL2/SDL_image.h>
+#include "platform/sdl/PngWriter.h"
 
 namespace engine::sdl {
 
 OffscreenTarget::OffscreenTarget(int width, int height) : width_(width), height_(height) {
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-  if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  // ARGB with red in the third byte: the layout the software canvas draws on.
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
 }
 
 OffscreenTarget::~OffscreenTarget() {
-  if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
 }
 
@@ -26,8 +25,7 @@ SDL_Color OffscreenTarget::PixelAt(int x, int y) const {
 
 std::string OffscreenTarget::SavePng(const std::string& path) const {
   if (!surface_) return "no offscreen surface";
-  if (IMG_SavePNG(surface_, path.c_str()) != 0) return std::string("cannot write ") + path + ": " + IMG_GetError();
-  return {};
+  return PngWriter::Write(surface_, path);
 }
 
 }  // namespace engine::sdl

@@ -1,8 +1,8 @@
 #pragma once
-// A full-size RGBA surface with a software renderer on it: frames drawn here need no
+// A full-size ARGB surface for the software canvas: frames drawn here need no
 // display, no GPU and no video driver, and can be written out as PNG files for CI screenshots.
 
-#include <SDL2/SDL_render.h>
+#include <SDL2/SDL_pixels.h>
 #include <SDL2/SDL_surface.h>
 
 #include <string>
@@ -17,8 +17,7 @@ class OffscreenTarget {
   OffscreenTarget(const OffscreenTarget&) = delete;
   OffscreenTarget& operator=(const OffscreenTarget&) = delete;
 
-  bool Valid() const { return renderer_ != nullptr; }
-  SDL_Renderer* Renderer() const { return renderer_; }
+  bool Valid() const { return surface_ != nullptr; }
   SDL_Surface* Surface() const { return surface_; }
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -31,7 +30,6 @@ class OffscreenTarget {
   int width_;
   int height_;
   SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
 };
 
 }  // namespace engine::sdl

@@ -142,6 +142,11 @@ SDL_Color SceneRenderer::ToSdl(Color color) {
 }
 
 void SceneRenderer::Draw(World& world, Painter& painter) {
+  Record(world, painter);
+  painter.Execute();
+}
+
+void SceneRenderer::Record(World& world, Painter& painter) {
   painter.Clear(kBackground);
   std::vector<DrawItem> items;
   std::vector<const SceneObject*> roots;

@@ -15,6 +15,8 @@ class SceneRenderer {
 
   // Clears the canvas and draws every visible object of world.
   static void Draw(World& world, Painter& painter);
+  // Records that frame in painter's draw list without drawing it (see Painter::Changed).
+  static void Record(World& world, Painter& painter);
   // Engine colour (0..1 channels) to 8-bit, clamped.
   static SDL_Color ToSdl(Color color);
 };

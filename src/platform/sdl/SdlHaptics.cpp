@@ -4,7 +4,8 @@
 
 namespace engine::sdl {
 
-SdlHaptics::SdlHaptics() {
+void SdlHaptics::Open() {
+  looked_ = true;
   subsystem_ = SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0;
   if (!subsystem_) return;
   for (int i = 0; i < SDL_NumHaptics() && !haptic_; ++i) {
@@ -22,8 +23,13 @@ SdlHaptics::~SdlHaptics() {
   if (subsystem_) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
 }
 
+bool SdlHaptics::Available() {
+  if (!looked_) Open();
+  return haptic_ != nullptr;
+}
+
 void SdlHaptics::Vibrate(int milliseconds) {
-  if (!haptic_ || milliseconds <= 0) return;
+  if (milliseconds <= 0 || !Available()) return;
   SDL_HapticRumblePlay(haptic_, 1.0f, static_cast<Uint32>(milliseconds));
 }
 

@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlWindow.h"
 
+#include "platform/base/Log.h"
+#include "platform/sdl/PixelCanvas.h"
 #include "platform/sdl/SceneRenderer.h"
 
 #include <SDL2/SDL.h>
@@ -14,18 +16,27 @@ constexpr SDL_Color kBars{0, 0, 0, 255};
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(int width, int height, const std::string& title, FontCache& fonts,
-                                           const std::string& spriteFolder, std::string& error) {
+                                           const std::string& spriteFolder, RendererKind kind, std::string& error) {
+  kind = RendererChoice::Resolve(kind, RendererChoice::Inspect());
+  // The software path draws into the window's framebuffer itself; SDL must not put a GPU
+  // renderer behind that framebuffer.
+  if (kind == RendererKind::Software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
   }
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  // No GPU (a virtual display, a remote session): fall back to the software renderer.
-  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer) {
-    error = std::string("cannot create a renderer: ") + SDL_GetError();
+  SDL_Renderer* renderer = nullptr;
+  if (kind == RendererKind::Gpu) {
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) {
+      Log::Write(std::string("No GPU renderer (") + SDL_GetError() + "); drawing in software");
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+  }
+  if (!renderer && !SDL_GetWindowSurface(window)) {
+    error = std::string("cannot draw in the window: ") + SDL_GetError();
     SDL_DestroyWindow(window);
     return nullptr;
   }
@@ -33,23 +44,52 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(int width, int height, const std::str
 }
 
 SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer, FontCache& fonts, const std::string& spriteFolder)
-    : window_(window),
-      renderer_(renderer),
-      painter_(std::make_unique<Painter>(renderer, fonts, spriteFolder)),
-      box_(1, 1) {
-  int w = 0;
-  int h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
-  box_ = LetterBox(w, h);
+    : window_(window), renderer_(renderer), box_(1, 1) {
+  if (renderer_) {
+    painter_ = std::make_unique<Painter>(renderer_, fonts, spriteFolder);
+  } else {
+    painter_ = std::make_unique<Painter>(static_cast<SDL_Surface*>(nullptr), fonts, spriteFolder);
+    AttachSurface();
+  }
+  const SDL_Point size = OutputSize();
+  box_ = LetterBox(size.x, size.y);
 }
 
 SdlWindow::~SdlWindow() {
   painter_.reset();
-  SDL_DestroyRenderer(renderer_);
+  if (staging_) SDL_FreeSurface(staging_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
 }
 
+SDL_Point SdlWindow::OutputSize() const {
+  SDL_Point size{0, 0};
+  if (renderer_) {
+    SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
+  } else if (SDL_Surface* surface = SDL_GetWindowSurface(window_)) {
+    size = SDL_Point{surface->w, surface->h};
+  }
+  return size;
+}
+
+// Points the software painter at the window surface (made anew by SDL after a resize), or at a
+// staging surface of the canvas's layout when the window's differs.
+void SdlWindow::AttachSurface() {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (staging_) SDL_FreeSurface(staging_);
+  staging_ = nullptr;
+  if (surface && !PixelCanvas::Supports(surface)) {
+    staging_ = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_ARGB8888);
+  }
+  painter_->Retarget(staging_ ? staging_ : surface);
+}
+
 bool SdlWindow::Handle(const SDL_Event& event, World& world) {
+  if (event.type == SDL_WINDOWEVENT) {
+    // Whatever the window showed may be gone: the next frame is drawn whatever it holds.
+    if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && !renderer_) AttachSurface();
+    painter_->Invalidate();
+  }
   // Pointer positions come in window points; the renderer may have more pixels (high DPI).
   int windowW = 0;
   int windowH = 0;
@@ -73,10 +113,9 @@ bool SdlWindow::Handle(const SDL_Event& event, World& world) {
     case InputAction::Kind::PointerUp: input.PushPointerUp(action->pointerId, at); break;
     case InputAction::Kind::Back: input.PushKeyDown(Key::Back); break;
     case InputAction::Kind::Resized: {
-      int w = 0;
-      int h = 0;
-      SDL_GetRendererOutputSize(renderer_, &w, &h);
-      box_ = LetterBox(w, h);
+      const SDL_Point size = OutputSize();
+      box_ = LetterBox(size.x, size.y);
+      painter_->Invalidate();
       break;
     }
     case InputAction::Kind::Quit: return false;
@@ -86,31 +125,46 @@ bool SdlWindow::Handle(const SDL_Event& event, World& world) {
 
 void SdlWindow::Present(World& world) {
   painter_->SetTransform(box_.Scale(), box_.OffsetX(), box_.OffsetY());
-  SceneRenderer::Draw(world, *painter_);
+  SceneRenderer::Record(world, *painter_);
   painter_->FillBars(kBars, box_.WindowWidth(), box_.WindowHeight());
-  SDL_RenderPresent(renderer_);
+  if (!painter_->Changed()) {
+    painter_->Discard();
+    return;
+  }
+  painter_->Execute();
+  ++presented_;
+  if (renderer_) {
+    SDL_RenderPresent(renderer_);
+    return;
+  }
+  if (staging_) SDL_BlitSurface(staging_, nullptr, SDL_GetWindowSurface(window_), nullptr);
+  SDL_UpdateWindowSurface(window_);
 }
 
 void SdlWindow::Run(World& world, long long maxFrames) {
   world.SetRenderHook([this](World& w) { Present(w); });
-  Uint64 nextFrame = SDL_GetPerformanceCounter();
   const Uint64 frequency = SDL_GetPerformanceFrequency();
+  Uint64 nextFrame = SDL_GetPerformanceCounter();
   bool running = true;
   for (long long frame = 0; running && !world.GetApplication().QuitRequested(); ++frame) {
     if (maxFrames >= 0 && frame >= maxFrames) break;
+    // Until the frame is due, sleep in the event wait and take events as they come.
     SDL_Event event;
-    while (SDL_PollEvent(&event)) running = Handle(event, world) && running;
+    while (running) {
+      const Uint64 now = SDL_GetPerformanceCounter();
+      if (now >= nextFrame) break;
+      const auto waitMs = static_cast<int>((nextFrame - now) * 1000 / frequency);
+      if (waitMs <= 0) break;
+      if (SDL_WaitEventTimeout(&event, waitMs) == 1) running = Handle(event, world);
+    }
+    while (running && SDL_PollEvent(&event)) running = Handle(event, world);
     if (!running) break;
     world.Step();
-    // Vsync paces most displays; this keeps to the target rate where it does not (virtual displays).
+    // Vsync paces a presenting GPU window; this keeps to the target rate everywhere else.
     const int rate = std::max(1, world.GetApplication().TargetFrameRate());
     nextFrame += frequency / static_cast<Uint64>(rate);
     const Uint64 now = SDL_GetPerformanceCounter();
-    if (nextFrame > now) {
-      SDL_Delay(static_cast<Uint32>((nextFrame - now) * 1000 / frequency));
-    } else if (now - nextFrame > frequency / 4) {
-      nextFrame = now;  // fell far behind (a stall): do not race to catch up
-    }
+    if (now > nextFrame && now - nextFrame > frequency / 4) nextFrame = now;  // a stall: do not race to catch up
   }
   world.SetRenderHook({});
 }

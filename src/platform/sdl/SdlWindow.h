@@ -1,12 +1,15 @@
 #pragma once
-// The game's resizable desktop window: an accelerated, vsynced renderer showing the design
-// canvas letter-boxed, mouse, touch and Escape fed to the world's input, and a loop that runs
-// the world's frames at its target frame rate until the window closes or the game quits.
+// The game's resizable desktop window: the design canvas letter-boxed on a vsynced GPU renderer
+// or on the window's own framebuffer drawn by the software canvas (see RendererChoice); mouse,
+// touch and Escape fed to the world's input; a loop that runs the world's frames at its target
+// frame rate until the window closes or the game quits. A frame whose picture equals the one on
+// screen is neither drawn nor presented, and between frames the loop sleeps in the event wait.
 
 #include "platform/core/World.h"
 #include "platform/sdl/FontCache.h"
 #include "platform/sdl/LetterBox.h"
 #include "platform/sdl/Painter.h"
+#include "platform/sdl/RendererChoice.h"
 #include "platform/sdl/SdlEventTranslator.h"
 
 #include <SDL2/SDL_video.h>
@@ -18,29 +21,39 @@ namespace engine::sdl {
 
 class SdlWindow {
  public:
-  // Opens a window of width x height pixels titled title; null (and error set) when it cannot.
+  // Opens a window of width x height pixels titled title drawing with renderer (Auto decides
+  // from the machine; a GPU renderer that fails falls back to software); null (and error set)
+  // when it cannot.
   static std::unique_ptr<SdlWindow> Open(int width, int height, const std::string& title, FontCache& fonts,
-                                         const std::string& spriteFolder, std::string& error);
+                                         const std::string& spriteFolder, RendererKind renderer, std::string& error);
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
 
   // Runs world until the window is closed or the game quits (or after maxFrames frames when that
-  // is not negative); renders every frame into the window.
+  // is not negative); presents every frame that changed.
   void Run(World& world, long long maxFrames = -1);
   // Handles one SDL event; false once it asks to end the program.
   bool Handle(const SDL_Event& event, World& world);
-  // Draws world's scene into the window and shows it.
+  // Draws world's scene into the window and shows it, when it differs from what is shown.
   void Present(World& world);
+  RendererKind Kind() const { return renderer_ ? RendererKind::Gpu : RendererKind::Software; }
+  SDL_Window* Window() const { return window_; }
+  // Frames drawn and presented so far.
+  long long PresentedFrames() const { return presented_; }
 
  private:
   SdlWindow(SDL_Window* window, SDL_Renderer* renderer, FontCache& fonts, const std::string& spriteFolder);
+  SDL_Point OutputSize() const;
+  void AttachSurface();
 
   SDL_Window* window_;
-  SDL_Renderer* renderer_;
+  SDL_Renderer* renderer_;  // null: software canvas on the window surface
+  SDL_Surface* staging_ = nullptr;  // software frames when the window surface has another layout
   std::unique_ptr<Painter> painter_;  // its textures go before the renderer
   LetterBox box_;
   SdlEventTranslator translator_;
+  long long presented_ = 0;
 };
 
 }  // namespace engine::sdl

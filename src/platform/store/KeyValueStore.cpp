@@ -2,10 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include <system_error>
 #include <utility>
 
 #include "platform/base/Log.h"
+#include "platform/store/PrivateFiles.h"
 
 namespace engine {
 namespace {
@@ -15,7 +19,20 @@ KeyValueStore*& CurrentSlot() {
   return current;
 }
 
-bool Execute(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+bool Execute(sqlite3* db, const std::string& sql) {
+  return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// The first column of the first row of a one-value query, or -1.
+std::int64_t QueryNumber(sqlite3* db, const char* sql) {
+  sqlite3_stmt* statement = nullptr;
+  std::int64_t value = -1;
+  if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW) {
+    value = sqlite3_column_int64(statement, 0);
+  }
+  sqlite3_finalize(statement);
+  return value;
+}
 
 }  // namespace
 
@@ -23,6 +40,7 @@ KeyValueStore::KeyValueStore(sqlite3* db, std::string location) : db_(db), locat
 
 KeyValueStore::~KeyValueStore() {
   if (CurrentSlot() == this) CurrentSlot() = nullptr;
+  retrying_.Flush(*this);
   // Statements must be finalized before the connection closes.
   select_ = {};
   upsert_ = {};
@@ -30,20 +48,21 @@ KeyValueStore::~KeyValueStore() {
   sqlite3_close(db_);
 }
 
-KeyValueStore::OpenResult KeyValueStore::Open(const std::filesystem::path& path) {
+KeyValueStore::OpenResult KeyValueStore::Open(const std::filesystem::path& path, const StoreOptions& options) {
   const std::string name = path.string();
-  if (path.has_parent_path()) {
-    std::error_code error;
-    std::filesystem::create_directories(path.parent_path(), error);
-    if (error) return StoreError{name + ": cannot create its folder: " + error.message()};
-  }
+  if (auto problem = detail::PrivateFiles::CreateParentFolders(path)) return StoreError{name + ": " + *problem};
+  // Made by us, not by SQLite, so that it is private from its first byte; SQLite gives the
+  // -wal and -shm files the database file's permissions.
+  if (auto problem = detail::PrivateFiles::CreateFileIfMissing(path)) return StoreError{name + ": " + *problem};
   sqlite3* db = nullptr;
   const int rc = sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   std::unique_ptr<KeyValueStore> store(new KeyValueStore(db, name));
   if (rc != SQLITE_OK) {
     return StoreError{name + ": cannot open: " + (db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc))};
   }
-  if (auto problem = store->Initialize(true)) return StoreError{name + ": " + *problem};
+  if (auto problem = store->Initialize(&options)) return StoreError{name + ": " + *problem};
+  // A store left readable by others (made before the store kept itself private) is closed up.
+  detail::PrivateFiles::KeepToOwner(path);
   return store;
 }
 
@@ -51,23 +70,31 @@ std::unique_ptr<KeyValueStore> KeyValueStore::OpenInMemory() {
   sqlite3* db = nullptr;
   sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   std::unique_ptr<KeyValueStore> store(new KeyValueStore(db, ":memory:"));
-  if (auto problem = store->Initialize(false)) Log::Write("KeyValueStore: in-memory store failed: " + *problem);
+  if (auto problem = store->Initialize(nullptr)) Log::Write("KeyValueStore: in-memory store failed: " + *problem);
   return store;
 }
 
-std::optional<std::string> KeyValueStore::Initialize(bool persistent) {
+std::optional<std::string> KeyValueStore::Initialize(const StoreOptions* persistent) {
   if (db_ == nullptr) return "out of memory";
   sqlite3_extended_result_codes(db_, 1);
+  // Another running copy of the game may hold the lock for a moment.
+  if (persistent != nullptr) sqlite3_busy_timeout(db_, persistent->openWaitMs);
   // Read before anything writes: a file that is not a database must stay exactly as it was.
   if (!Execute(db_, "SELECT count(*) FROM sqlite_master")) return std::string(sqlite3_errmsg(db_));
   if (sqlite3_db_readonly(db_, "main") == 1) return "file is read-only";
-  if (persistent) {
-    sqlite3_busy_timeout(db_, 2000);  // another running copy of the game may hold the lock briefly
-    // Values run to megabytes (word databases): large pages keep their overflow chains short,
-    // so a write is a few hundred page writes rather than thousands. Only a new, empty file
-    // takes the size; an existing store keeps its own.
-    if (!Execute(db_, "PRAGMA page_size=65536")) return std::string(sqlite3_errmsg(db_));
-    if (!Execute(db_, "PRAGMA journal_mode=WAL") || !Execute(db_, "PRAGMA synchronous=FULL")) {
+  if (persistent != nullptr) {
+    // Only a new, empty file takes the size; an existing store keeps its own.
+    if (!Execute(db_, "PRAGMA page_size=" + std::to_string(persistent->newFilePageSize))) {
+      return std::string(sqlite3_errmsg(db_));
+    }
+    const char* sync = persistent->syncEveryWrite ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL";
+    if (!Execute(db_, "PRAGMA journal_mode=WAL") || !Execute(db_, sync)) return std::string(sqlite3_errmsg(db_));
+    // SQLite's own checkpoint comes after 1000 pages, 64 MB of log with large pages: keep the log
+    // to the limit in pages of this file, and cut it back after a large write.
+    const std::int64_t pageSize = QueryNumber(db_, "PRAGMA page_size");
+    const std::int64_t pages = pageSize > 0 ? std::max<std::int64_t>(1, persistent->walLimitBytes / pageSize) : 1;
+    if (!Execute(db_, "PRAGMA wal_autocheckpoint=" + std::to_string(pages)) ||
+        !Execute(db_, "PRAGMA journal_size_limit=" + std::to_string(persistent->walLimitBytes))) {
       return std::string(sqlite3_errmsg(db_));
     }
   }
@@ -80,6 +107,11 @@ std::optional<std::string> KeyValueStore::Initialize(bool persistent) {
                        "ON CONFLICT(key) DO UPDATE SET value = excluded.value") ||
       !delete_.Prepare(db_, "DELETE FROM entries WHERE key = ?1")) {
     return "not a store of this game: " + std::string(sqlite3_errmsg(db_));
+  }
+  // From here on a held lock fails a write quickly; a caller that must not lose it retries later.
+  if (persistent != nullptr) {
+    sqlite3_busy_timeout(db_, persistent->lockWaitMs);
+    walLimitBytes_ = persistent->walLimitBytes;
   }
   return std::nullopt;
 }
@@ -98,14 +130,33 @@ std::optional<std::string> KeyValueStore::Get(std::string_view key) const {
 }
 
 bool KeyValueStore::Set(std::string_view key, std::string_view value) {
+  const bool ok = TrySet(key, value);
+  if (!ok) LogFailure("write", key);
+  return ok;
+}
+
+bool KeyValueStore::TrySet(std::string_view key, std::string_view value) {
   // The value is borrowed, not copied (a database text runs to megabytes): the statement is
   // reset, dropping the binding, before this returns.
   bool ok = upsert_.Valid() && upsert_.BindText(1, key) && upsert_.BindBorrowedText(2, value) &&
             upsert_.Step() == SQLITE_DONE;
-  if (!ok) LogFailure("write", key);
+  if (!ok) lastError_ = db_ != nullptr ? sqlite3_errmsg(db_) : "no database";
   if (upsert_.Valid()) upsert_.Reset();
+  // A value larger than the log's limit left a log as large as itself: copy it into the
+  // database and cut the log to nothing now, not at the next write.
+  if (ok && walLimitBytes_ > 0 && value.size() > static_cast<std::size_t>(walLimitBytes_)) {
+    Execute(db_, "PRAGMA wal_checkpoint(TRUNCATE)");
+  }
   return ok;
 }
+
+bool KeyValueStore::SetOrRetryLater(std::string_view key, std::string value, double now) {
+  return retrying_.Write(*this, key, std::move(value), now);
+}
+
+void KeyValueStore::RetryPendingWrites(double now) { retrying_.RetryIfDue(*this, now); }
+
+std::string KeyValueStore::LastError() const { return lastError_; }
 
 bool KeyValueStore::Remove(std::string_view key) {
   bool ok = delete_.Valid() && delete_.BindText(1, key) && delete_.Step() == SQLITE_DONE;

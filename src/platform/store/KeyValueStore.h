@@ -1,8 +1,10 @@
 #pragma once
 // Strings under keys, kept in one SQLite database file (or in memory for tests). Every write
-// is its own transaction with full syncing, so a crash at any moment leaves the old or the new
-// value of a key, never a torn one. The game reads and writes through Current().
+// is its own transaction, so a crash at any moment leaves the old or the new value of a key,
+// never a torn one. The file and its folder are private to the user. The game reads and writes
+// through Current().
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -10,8 +12,10 @@
 #include <string_view>
 
 #include "platform/base/Result.h"
+#include "platform/store/RetryingWriter.h"
 #include "platform/store/SqliteStatement.h"
 #include "platform/store/StoreError.h"
+#include "platform/store/StoreOptions.h"
 
 struct sqlite3;
 
@@ -23,10 +27,11 @@ class KeyValueStore {
 
   // Opens or creates the store file, creating its folder. A file that cannot be opened or is
   // not a SQLite database is an error naming it, and the file is left untouched.
-  static OpenResult Open(const std::filesystem::path& path);
+  static OpenResult Open(const std::filesystem::path& path, const StoreOptions& options = StoreOptions::Interactive());
   // A store that lives only as long as the object (for tests and throwaway runs).
   static std::unique_ptr<KeyValueStore> OpenInMemory();
 
+  // Makes a last try of the writes still waiting (see SetOrRetryLater) before closing.
   ~KeyValueStore();
   KeyValueStore(const KeyValueStore&) = delete;
   KeyValueStore& operator=(const KeyValueStore&) = delete;
@@ -35,6 +40,17 @@ class KeyValueStore {
   std::optional<std::string> Get(std::string_view key) const;
   // Stores value under key, replacing the earlier one; false (and a log line) on failure.
   bool Set(std::string_view key, std::string_view value);
+  // The same without the log line; LastError() says why it failed.
+  bool TrySet(std::string_view key, std::string_view value);
+  // Stores value under key; when that fails (disk full, locked by another process) the value is
+  // kept in memory and written by a later RetryPendingWrites, or when the store closes. now is
+  // any clock in seconds, the same for both calls. True when it is stored already.
+  bool SetOrRetryLater(std::string_view key, std::string value, double now);
+  // Retries the writes SetOrRetryLater kept, about once a second; cheap when none is waiting.
+  void RetryPendingWrites(double now);
+  bool HasPendingWrites() const { return retrying_.HasPending(); }
+  // SQLite's message for the last failed operation.
+  std::string LastError() const;
   // Removes key; true when the store no longer holds it.
   bool Remove(std::string_view key);
   // True when a value is stored under key.
@@ -51,7 +67,7 @@ class KeyValueStore {
  private:
   KeyValueStore(sqlite3* db, std::string location);
   // Prepares the table and statements; an error message when the file is not usable.
-  std::optional<std::string> Initialize(bool persistent);
+  std::optional<std::string> Initialize(const StoreOptions* persistent);
   void LogFailure(std::string_view action, std::string_view key) const;
 
   sqlite3* db_;
@@ -59,6 +75,9 @@ class KeyValueStore {
   mutable detail::SqliteStatement select_;
   detail::SqliteStatement upsert_;
   detail::SqliteStatement delete_;
+  RetryingWriter retrying_;
+  std::string lastError_;
+  std::int64_t walLimitBytes_ = 0;  // 0: in memory, no log
 };
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #include "tools/common/InputFile.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -13,13 +16,31 @@ struct FileCloser {
 };
 
 // Messages are built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on chains of string +.
-std::optional<std::string> ReadStream(std::FILE* file) {
+// Reads at most limit bytes; tooLarge is set when the stream holds more.
+std::optional<std::string> ReadStream(std::FILE* file, std::size_t limit, bool& tooLarge) {
   std::string text;
   char buffer[1 << 16];
   std::size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
+  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+    if (got > limit - text.size()) {
+      tooLarge = true;
+      return std::nullopt;
+    }
+    text.append(buffer, got);
+  }
   if (std::ferror(file)) return std::nullopt;
   return text;
+}
+
+std::string TooLarge(std::string_view who, std::size_t limit) {
+  std::string message(who);
+  message.append(": too large: more than ");
+  if (limit >= (1u << 30) && limit % (1u << 30) == 0) {
+    message.append(std::to_string(limit >> 30)).append(" GiB");
+  } else {
+    message.append(std::to_string(limit)).append(" bytes");
+  }
+  return message;
 }
 
 std::string CannotRead(std::string_view who, int errorNumber) {
@@ -31,10 +52,11 @@ std::string CannotRead(std::string_view who, int errorNumber) {
 
 }  // namespace
 
-std::optional<std::string> ReadInputFile(const std::string& path, std::string& error) {
+std::optional<std::string> ReadInputFile(const std::string& path, std::string& error, std::size_t limit) {
+  bool tooLarge = false;
   if (path == "-") {
-    auto text = ReadStream(stdin);
-    if (!text) error = CannotRead("standard input", errno);
+    auto text = ReadStream(stdin, limit, tooLarge);
+    if (!text) error = tooLarge ? TooLarge("standard input", limit) : CannotRead("standard input", errno);
     return text;
   }
   errno = 0;
@@ -43,9 +65,16 @@ std::optional<std::string> ReadInputFile(const std::string& path, std::string& e
     error = CannotRead(path, errno);
     return std::nullopt;
   }
-  auto text = ReadStream(file.get());
+  // A regular file says its size: no need to read a gigabyte to refuse it.
+  struct stat info {};
+  if (::fstat(::fileno(file.get()), &info) == 0 && S_ISREG(info.st_mode) &&
+      static_cast<std::uintmax_t>(info.st_size) > limit) {
+    error = TooLarge(path, limit);
+    return std::nullopt;
+  }
+  auto text = ReadStream(file.get(), limit, tooLarge);
   // Opening a directory succeeds; reading it fails with EISDIR, which lands here.
-  if (!text) error = CannotRead(path, errno);
+  if (!text) error = tooLarge ? TooLarge(path, limit) : CannotRead(path, errno);
   return text;
 }
 

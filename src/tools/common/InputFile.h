@@ -14,9 +14,14 @@ struct TextPosition {
   int column = 1;  // 1-based, in bytes of the line
 };
 
+// Far above any dictionary or WordNet file, and far below what input that never ends (/dev/zero,
+// an endless pipe) would take before memory runs out.
+inline constexpr std::size_t kInputLimitBytes = std::size_t{1} << 30;
+
 // Reads the whole file ("-": standard input); on failure returns nothing and sets error to
-// "<path>: cannot read: <reason>".
-std::optional<std::string> ReadInputFile(const std::string& path, std::string& error);
+// "<path>: cannot read: <reason>", or "<path>: too large: more than 1 GiB" past limit.
+std::optional<std::string> ReadInputFile(const std::string& path, std::string& error,
+                                         std::size_t limit = kInputLimitBytes);
 
 // The line and column of a byte offset in text (an offset past the end gives the end).
 TextPosition PositionAt(std::string_view text, std::size_t offset);

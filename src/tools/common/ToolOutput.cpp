@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -39,11 +40,23 @@ mode_t NewFileMode() {
   return static_cast<mode_t>(0666 & ~mask);
 }
 
-}  // namespace
+// A character device or a FIFO is written to as it stands: replacing it would turn /dev/null
+// into a file, or leave a reader waiting on a pipe that is no longer there.
+ToolStatus WriteStraight(const std::string& path, std::string_view text) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return ToolStatus::Failure(path + ": cannot open: " + ErrnoText());
+  if (!WriteAll(fd, text)) {
+    const std::string why = path + ": cannot write: " + ErrnoText();
+    ::close(fd);
+    return ToolStatus::Failure(why);
+  }
+  if (::close(fd) != 0) return ToolStatus::Failure(path + ": cannot close: " + ErrnoText());
+  return ToolStatus::Ok();
+}
 
-ToolStatus WriteOutputAtomically(const std::string& path, std::string_view text) {
-  if (path.empty() || path == "-") return WriteToStandardOutput(text);
-
+// Writes a temporary file next to path and renames it over path. mode: the permissions the
+// file gets (those of the file it replaces, or a new file's).
+ToolStatus ReplaceAtomically(const std::string& path, std::string_view text, mode_t mode) {
   std::string pattern = path + ".tmp.XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
@@ -58,7 +71,7 @@ ToolStatus WriteOutputAtomically(const std::string& path, std::string_view text)
     return ToolStatus::Failure(why);
   };
   if (!WriteAll(fd, text)) return fail("cannot write");
-  if (::fchmod(fd, NewFileMode()) != 0) return fail("cannot set permissions");
+  if (::fchmod(fd, mode) != 0) return fail("cannot set permissions");
   if (::fsync(fd) != 0) return fail("cannot flush to disk");
   if (::close(fd) != 0) {
     const std::string why = path + ": cannot close: " + ErrnoText();
@@ -71,6 +84,34 @@ ToolStatus WriteOutputAtomically(const std::string& path, std::string_view text)
     return ToolStatus::Failure(why);
   }
   return ToolStatus::Ok();
+}
+
+}  // namespace
+
+ToolStatus WriteOutputAtomically(const std::string& path, std::string_view text) {
+  if (path.empty() || path == "-") return WriteToStandardOutput(text);
+
+  struct stat link {};
+  if (::lstat(path.c_str(), &link) != 0) {
+    if (errno == ENOENT) return ReplaceAtomically(path, text, NewFileMode());
+    return ToolStatus::Failure(path + ": cannot look at it: " + ErrnoText());
+  }
+  std::string target = path;
+  if (S_ISLNK(link.st_mode)) {
+    // The link stays; the file it points to is the one replaced.
+    char* resolved = ::realpath(path.c_str(), nullptr);
+    if (resolved == nullptr) {
+      return ToolStatus::Failure(path + ": a symbolic link to nothing usable: " + ErrnoText());
+    }
+    target = resolved;
+    std::free(resolved);
+  }
+  struct stat info {};
+  if (::stat(target.c_str(), &info) != 0) return ToolStatus::Failure(path + ": cannot look at it: " + ErrnoText());
+  if (S_ISREG(info.st_mode)) return ReplaceAtomically(target, text, info.st_mode & 0777);
+  if (S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode)) return WriteStraight(target, text);
+  const char* kind = S_ISDIR(info.st_mode) ? "a directory" : S_ISBLK(info.st_mode) ? "a block device" : "a socket";
+  return ToolStatus::Failure(path + ": is " + std::string(kind) + ", not a file to write");
 }
 
 }  // namespace tools

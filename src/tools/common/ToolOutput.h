@@ -1,7 +1,9 @@
 #pragma once
 // Where a tool's text goes: standard output for "-", else a file that appears whole or not at
 // all. The text is written to a temporary file next to the target and renamed over it, so a
-// crash or a full disk never leaves a half-written chapter file behind.
+// crash or a full disk never leaves a half-written chapter file behind. Only regular files are
+// replaced (through a symbolic link, the file it points to, keeping the link); a character
+// device or a FIFO is written to directly; anything else is refused.
 
 #include <string>
 #include <string_view>
@@ -11,6 +13,7 @@
 namespace tools {
 
 // Writes text to path ("-" or empty: standard output) atomically; the old file stays on failure.
+// A file that is replaced keeps its permissions.
 ToolStatus WriteOutputAtomically(const std::string& path, std::string_view text);
 
 }  // namespace tools

@@ -5,8 +5,11 @@
 #include <string>
 
 #include "platform/core/World.h"
-#include "tools/common/InputFile.h"
+#include "data/LevelsDataBase.h"
+#include "platform/base/Json.h"
+#include "tools/common/ContentFileInput.h"
 #include "tools/common/JsonInput.h"
+#include "tools/common/PoolLevelFilter.h"
 #include "tools/common/ToolFailure.h"
 #include "tools/common/ToolOutput.h"
 #include "tools/levels/WordBaseManager.h"
@@ -22,12 +25,14 @@ struct BuildChaptersOptions {
 
 void Run(const BuildChaptersOptions& options) {
   std::string error;
-  std::optional<std::string> text = ReadInputFile(options.pools, error);
-  if (!text) FailTool(error);
+  std::optional<data::LevelsDataBase> pools =
+      ReadContentRecord<data::LevelsDataBase>(options.pools, data::FileKind::LevelPoolFile, error);
+  if (!pools) FailTool(error);
+  PoolLevelFilter::ForDealing(*pools, options.pools, stderr);
 
   engine::World world(engine::World::ClockKind::Simulated);
   auto manager = world.CreateObject("WordBaseManager")->AddComponent<WordBaseManager>();
-  manager->ItemsForLocationCollection = std::move(*text);
+  manager->ItemsForLocationCollection = engine::ToJsonText(*pools);
   manager->JsonIndent = options.indent;
   manager->CreateLocationCollection();
   if (manager->LastBuildError()) FailTool(DescribeJsonError(options.pools, *manager->LastBuildError()));

@@ -8,7 +8,10 @@
 #include "data/WordBaseManagerDataBase.h"
 #include "platform/base/Log.h"
 #include "platform/core/World.h"
-#include "tools/common/JsonInput.h"
+#include "data/LevelsDataBase.h"
+#include "platform/base/Json.h"
+#include "tools/common/ContentFileInput.h"
+#include "tools/common/PoolLevelFilter.h"
 #include "tools/common/ProgressBar.h"
 #include "tools/common/SimulatedRun.h"
 #include "tools/common/ToolFailure.h"
@@ -32,7 +35,7 @@ struct GenerateLevelsOptions {
 template <class DataBase>
 void AppendWordsOf(const std::string& path, data::WordBaseManagerDataBase& input) {
   std::string error;
-  std::optional<DataBase> read = ReadJsonFile<DataBase>(path, error);
+  std::optional<DataBase> read = ReadContentRecord<DataBase>(path, data::FileKind::WordDataBase, error);
   if (!read) FailTool(error);
   input.words.insert(input.words.end(), read->words.begin(), read->words.end());
 }
@@ -104,7 +107,11 @@ void Run(const GenerateLevelsOptions& options) {
   }
   std::fflush(report);
 
-  const std::string& text = manager->PoolFileText().value();
+  std::string text = manager->PoolFileText().value();
+  if (auto pools = engine::FromJson<data::LevelsDataBase>(text);
+      pools.ok() && PoolLevelFilter::ForWriting(pools.value(), "generate-levels", stderr) > 0) {
+    text = engine::ToJsonText(pools.value(), options.indent);
+  }
   if (ToolStatus written = WriteOutputAtomically(options.output, text + "\n"); !written) {
     FailTool(written.message);
   }

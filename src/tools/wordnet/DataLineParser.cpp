@@ -15,6 +15,13 @@ std::string_view WithoutAdjectiveMarker(std::string_view word) {
   return word;
 }
 
+// What a count field claims against what the rest of the line could hold: a count is checked
+// before anything is reserved for it, so a damaged line cannot ask for gigabytes.
+std::string CountLies(std::string_view field, std::uint32_t count, std::size_t room) {
+  return std::string(field) + " says " + std::to_string(count) + ", but the rest of the line has room for at most " +
+         std::to_string(room);
+}
+
 std::string_view TrimTrailingSpaces(std::string_view text) {
   while (!text.empty() && (text.back() == ' ' || text.back() == '\r')) text.remove_suffix(1);
   return text;
@@ -34,6 +41,9 @@ std::string DataLineParser::Parse(std::string_view line, PartOfSpeech filePos, S
   if (*pos != filePos) return "synset type '" + std::string(type) + "' does not belong in this file";
   auto wordCount = cursor.NextNumber(16);
   if (!wordCount || *wordCount == 0) return "word count is missing or zero";
+  // Each word takes at least "w 0 ": a word, its lexical id and two spaces.
+  const std::size_t wordRoom = (cursor.Rest().size() + 1) / 4;
+  if (*wordCount > wordRoom) return CountLies("field 4 (word count)", *wordCount, wordRoom);
 
   synset.offset = *offset;
   synset.pos = *pos;
@@ -52,6 +62,9 @@ std::string DataLineParser::Parse(std::string_view line, PartOfSpeech filePos, S
 
   auto pointerCount = cursor.NextNumber(10);
   if (!pointerCount) return "pointer count is not a number";
+  // Each pointer takes at least "@ 0 n 0000 ".
+  const std::size_t pointerRoom = (cursor.Rest().size() + 1) / 11;
+  if (*pointerCount > pointerRoom) return CountLies("pointer count", *pointerCount, pointerRoom);
   for (std::uint32_t i = 0; i < *pointerCount; ++i) {
     std::string_view symbol = cursor.Next();
     auto target = cursor.NextNumber(10);

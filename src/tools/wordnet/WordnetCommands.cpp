@@ -53,7 +53,8 @@ std::size_t RecordCount(const std::string& text) {
 void RunBuild(const BuildArguments& args) {
   std::vector<GameManager::DataObject> objects = DataObjectsOf(args.dir);
   std::string storePath = args.store.empty() ? engine::DefaultStorePath("glossring").string() : args.store;
-  auto store = engine::KeyValueStore::Open(storePath);
+  // One 11 MB write: a patient lock wait and no sync per write (the checkpoint syncs).
+  auto store = engine::KeyValueStore::Open(storePath, engine::StoreOptions::Bulk());
   if (!store.ok()) FailTool(storePath + ": " + store.error().message);
 
   engine::World world(engine::World::ClockKind::Simulated);

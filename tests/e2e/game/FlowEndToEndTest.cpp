@@ -111,6 +111,37 @@ TEST(FlowEndToEndTest, BackKeyLeavesThePlayScreenOnlyAfterTheTutorial) {
   }
 }
 
+// The sound calls of a `sounds` answer as "op sound" lines.
+std::vector<std::string> Calls(const Json& answer) {
+  std::vector<std::string> calls;
+  for (const Json& call : answer["sounds"]) {
+    calls.push_back(call["op"].get<std::string>() + " " + call["sound"].get<std::string>() +
+                    (call["loop"] == true ? " looping" : ""));
+  }
+  return calls;
+}
+
+TEST(FlowEndToEndTest, EachMoveStartsAndStopsItsMusicAtTheMusicVolume) {
+  DriverSession session;
+  Json player = Json::parse(Profile(Json::array()));
+  player["MusicVolume"] = 0.5;
+  session.Store("Player", player.dump());
+  const auto answers = session.Run({"frames 1", "tap PlayButton", "tap ChapterButton1", "sounds", "tap LevelButton1",
+                                    "sounds", "back", "advance 0.6", "sounds", "tap LevelButton1", "tap MenuButton",
+                                    "advance 0.5", "sounds", "tap MainMenuYesButton", "sounds", "advance 0.6",
+                                    "sounds"},
+                                   kChapters);
+  ASSERT_EQ(answers.size(), 17u) << session.Errors();
+  using Lines = std::vector<std::string>;
+  EXPECT_EQ(Calls(answers[3]), Lines{}) << "the menus play nothing";
+  EXPECT_EQ(Calls(answers[5]), (Lines{"stop Piano_05", "play Piano_03", "play Backround looping"}));
+  EXPECT_EQ(answers[5]["sounds"][1]["volume"], 0.5);
+  EXPECT_EQ(Calls(answers[8]), (Lines{"stop Backround", "play Piano_05", "stop Piano_03"}));
+  EXPECT_EQ(Calls(answers[12]), (Lines{"stop Piano_05", "play Piano_03", "play Backround looping"}));
+  EXPECT_EQ(Calls(answers[14]), (Lines{"play Piano_05", "stop Piano_03"}));
+  EXPECT_EQ(Calls(answers[16]), Lines{"stop Backround"}) << "the loop stops after the roll-out";
+}
+
 TEST(FlowEndToEndTest, SettingsAreStoredOnlyWhenApplied) {
   DriverSession session;
   session.Store("Player", Profile(Json::array()));

@@ -121,6 +121,78 @@ TEST_F(PipelineTest, BadInputsAreNamedWithFileAndLineAndLeaveNoOutputBehind) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch_.Path()), std::filesystem::directory_iterator()), 3);
 }
 
+TEST_F(PipelineTest, FilesOfTheWrongKindAreRefusedAndWriteNothing) {
+  WriteScratch("chapters.json", R"({"Locations":[{"LocationLevelIndex":0,"Levels":[]}]})");
+  WriteScratch("pools.json", R"({"FirstLevels":[],"SecondLevels":[],"ThirdLevels":[],"FourthLevels":[]})");
+  WriteScratch("other.json", R"({"Name":"Player","Coins":450})");
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string message;
+  };
+  const std::string out = Scratch("out.json");
+  const Case cases[] = {
+      {{"build-chapters", Fixture("words.json"), "-o", out}, "not a level pool file: it has none of"},
+      {{"build-chapters", Scratch("chapters.json"), "-o", out}, "it looks like a chapter file"},
+      {{"build-chapters", Scratch("other.json"), "-o", out}, Scratch("other.json") + ": not a level pool file"},
+      {{"generate-levels", Scratch("pools.json"), "-o", out}, "not a word database: it has no \"words\"; it looks like a level pool file"},
+      {{"generate-levels", Scratch("chapters.json"), "-o", out}, "it looks like a chapter file"},
+      {{"generate-levels", "--nouns", Scratch("pools.json"), "-o", out}, Scratch("pools.json") + ": not a word database"},
+  };
+  for (const Case& c : cases) {
+    const ToolRunResult run = RunTools(c.arguments);
+    EXPECT_NE(run.exitCode, 0) << c.arguments[1];
+    EXPECT_THAT(run.err, HasSubstr(c.message)) << c.arguments[1];
+    EXPECT_FALSE(std::filesystem::exists(out)) << c.arguments[1];
+  }
+}
+
+TEST_F(PipelineTest, PoolLevelsTheGameCannotPlayAreNeverDealt) {
+  // Two five-letter levels: the first has two words, the second is good and goes to chapter 0.
+  WriteScratch("pools.json", R"({"FirstLevels":[)"
+                             R"({"MaxLetterCount":5,"Letters":["c","a","t","s","h"],"words":[{"word":"cat"},{"word":"act"}]},)"
+                             R"({"MaxLetterCount":5,"Letters":["c","a","t","s","h"],"words":[{"word":"cat"},{"word":"act"},{"word":"hat"}]}]})");
+  const ToolRunResult run = MustRun({"build-chapters", Scratch("pools.json"), "-o", Scratch("chapters.json")});
+  EXPECT_THAT(run.err, HasSubstr(Scratch("pools.json") + ": FirstLevels[0] left out: it has 2 words, not 3"));
+  const auto chapters = ReadJson<data::LocationCollection>(Scratch("chapters.json"));
+  ASSERT_EQ(chapters.Locations.size(), 9u);
+  ASSERT_EQ(chapters.Locations[0]->Levels.size(), 1u);
+  EXPECT_EQ(chapters.Locations[0]->Levels[0]->words.size(), 3u);
+  EXPECT_TRUE(chapters.Locations[1]->Levels.empty());
+
+  // A device is written to, never replaced; a full one is an error.
+  const ToolRunResult full = RunTools({"build-chapters", Scratch("pools.json"), "-o", "/dev/full"});
+  EXPECT_NE(full.exitCode, 0);
+  EXPECT_THAT(full.err, HasSubstr("/dev/full: cannot write"));
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+}
+
+// Limits a machine can set end a tool with one line and a non-zero exit, never through a signal
+// or "terminate called ...".
+TEST_F(PipelineTest, AFileSizeLimitEndsAToolWithOneLine) {
+  if (!std::filesystem::exists("/usr/bin/prlimit")) GTEST_SKIP() << "no prlimit";
+  WriteScratch("pools.json", R"({"FirstLevels":[{"MaxLetterCount":5,"Letters":["c","a","t","s","h"],)"
+                             R"("words":[{"word":"cat"},{"word":"act"},{"word":"hat"}]}]})");
+  const ToolRunResult tooLarge = RunProgram(
+      "/usr/bin/prlimit", {"--fsize=512", GLOSSRING_TOOLS_BINARY, "build-chapters", Scratch("pools.json"), "-o",
+                           Scratch("chapters.json")});
+  EXPECT_EQ(tooLarge.exitCode, 1) << tooLarge.err;
+  EXPECT_THAT(tooLarge.err, HasSubstr(Scratch("chapters.json") + ": cannot write: File too large"));
+  EXPECT_FALSE(std::filesystem::exists(Scratch("chapters.json")));
+}
+
+TEST_F(PipelineTest, RunningOutOfMemoryEndsAToolWithOneLine) {
+  if (!std::filesystem::exists("/usr/bin/prlimit")) GTEST_SKIP() << "no prlimit";
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "an address-space limit leaves no room for the sanitizer's shadow memory";
+#else
+  // Endless input with too little memory to reach the input limit: out of memory, said once.
+  const ToolRunResult noMemory =
+      RunProgram("/usr/bin/prlimit", {"--as=400000000", GLOSSRING_TOOLS_BINARY, "build-chapters", "/dev/zero"});
+  EXPECT_EQ(noMemory.exitCode, 70) << noMemory.err;
+  EXPECT_EQ(noMemory.err, "glossring-tools: out of memory\n");
+#endif
+}
+
 TEST_F(PipelineTest, EveryToolExplainsItself) {
   for (const char* command : {"generate-levels", "build-chapters"}) {
     const ToolRunResult run = MustRun({command, "--help"});

@@ -1,5 +1,6 @@
 #include "platform/sdl/OffscreenTarget.h"
 #include "platform/sdl/Painter.h"
+#include "platform/sdl/SpriteCache.h"
 
 #include "platform/base/Log.h"
 #include "support/ScratchDirectory.h"
@@ -25,14 +26,14 @@ class PainterTest : public testing::Test {
  protected:
   OffscreenTarget target{1080, 1920};
   FontCache fonts;
-  Painter painter{target.Renderer(), fonts, "/nonexistent"};
+  Painter painter{target.Surface(), fonts, "/nonexistent"};
 
   void SetUp() override {
     ASSERT_TRUE(target.Valid());
     painter.Clear(kBlack);
   }
   SDL_Color At(int x, int y) {
-    SDL_RenderFlush(target.Renderer());
+    painter.Execute();
     return target.PixelAt(x, y);
   }
 };
@@ -81,7 +82,7 @@ TEST_F(PainterTest, TextDrawsGlyphsInsideItsBoxInLatinAndCyrillic) {
     painter.Clear(kBlack);
     TextStyle style{"DejaVuSans", 80, kWhite, TextAlign::Center, TextVerticalAlign::Middle, false};
     painter.DrawText(text, style, Placement{540, 300, 600, 120, 0});
-    SDL_RenderFlush(target.Renderer());
+    painter.Execute();
     int lit = 0;
     int outside = 0;
     for (int y = 200; y < 400; y += 2) {
@@ -116,11 +117,11 @@ TEST(PainterSprites, SpritesLoadFromTheirFolderTintedAndMissingOnesFallBackToThe
   }
   OffscreenTarget target(400, 200);
   FontCache fonts;
-  Painter painter(target.Renderer(), fonts, folder.string());
+  Painter painter(target.Surface(), fonts, folder.string());
   painter.Clear(kBlack);
   painter.DrawSprite("half", 100, 100, 200, 100, 0, kGreen);
   painter.DrawSprite("missing", 300, 100, 100, 100, 0, kRed);
-  SDL_RenderFlush(target.Renderer());
+  painter.Execute();
   EXPECT_TRUE(Near(target.PixelAt(40, 100), kGreen));
   EXPECT_TRUE(Near(target.PixelAt(160, 100), kBlack));
   EXPECT_TRUE(Near(target.PixelAt(300, 100), kRed));
@@ -141,10 +142,10 @@ TEST(OffscreenTarget, SavesAPngOfItsFullSize) {
   OffscreenTarget target(1080, 1920);
   ASSERT_TRUE(target.Valid());
   FontCache fonts;
-  Painter painter(target.Renderer(), fonts, "/nonexistent");
+  Painter painter(target.Surface(), fonts, "/nonexistent");
   painter.Clear(kBlack);
   painter.FillBox(540, 960, 100, 100, 0, 0, kRed);
-  SDL_RenderFlush(target.Renderer());
+  painter.Execute();
   const testsupport::ScratchDirectory scratch("glossring-offscreen");
   const std::string path = scratch.File("offscreen_test.png");
   ASSERT_EQ(target.SavePng(path), "");

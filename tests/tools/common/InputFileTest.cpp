@@ -30,6 +30,19 @@ TEST(InputFileTest, UnreadableInputsAreNamedWithTheReason) {
   }
 }
 
+TEST(InputFileTest, InputPastTheLimitIsTooLargeNotReadToTheEnd) {
+  testsupport::ScratchDirectory scratch;
+  const std::string path = scratch.File("big.txt");
+  std::ofstream(path, std::ios::binary) << std::string(1000, 'x');
+  std::string error;
+  EXPECT_TRUE(ReadInputFile(path, error, 1000)) << error;
+  EXPECT_FALSE(ReadInputFile(path, error, 999));
+  EXPECT_EQ(error, path + ": too large: more than 999 bytes");
+  // A file without an end: only the limit stops it.
+  EXPECT_FALSE(ReadInputFile("/dev/zero", error, 1 << 20));
+  EXPECT_EQ(error, "/dev/zero: too large: more than 1048576 bytes");
+}
+
 TEST(InputFileTest, PositionsCountLinesAndColumnsFromOne) {
   const std::string text = "ab\ncd\n\nef";
   struct Case {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "support/FileText.h"
 #include "support/ScratchDirectory.h"
@@ -54,6 +55,46 @@ TEST(ToolOutputTest, DashMeansStandardOutput) {
   ::testing::internal::CaptureStdout();
   ASSERT_TRUE(WriteOutputAtomically("-", "to stdout\n"));
   EXPECT_EQ(::testing::internal::GetCapturedStdout(), "to stdout\n");
+}
+
+TEST(ToolOutputTest, OnlyRegularFilesAreReplaced) {
+  testsupport::ScratchDirectory scratch;
+  // Through a symbolic link the file it points to is replaced and the link stays a link.
+  const std::string target = scratch.File("real.json");
+  const std::string link = scratch.File("link.json");
+  std::ofstream(target) << "old";
+  ::chmod(target.c_str(), 0640);
+  std::filesystem::create_symlink(target, link);
+  ASSERT_TRUE(WriteOutputAtomically(link, "new"));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(ReadFileText(target), "new");
+  struct stat info {};
+  ASSERT_EQ(::stat(target.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0640u) << "a replaced file keeps its permissions";
+
+  const std::string dangling = scratch.File("dangling.json");
+  std::filesystem::create_symlink(scratch.File("nowhere/x.json"), dangling);
+  const ToolStatus refused = WriteOutputAtomically(dangling, "text");
+  EXPECT_FALSE(refused);
+  EXPECT_NE(refused.message.find(dangling), std::string::npos) << refused.message;
+
+  // A character device is written to, never replaced by a file.
+  ASSERT_TRUE(WriteOutputAtomically("/dev/null", "discarded"));
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+  const ToolStatus full = WriteOutputAtomically("/dev/full", "text");
+  EXPECT_FALSE(full);
+  EXPECT_NE(full.message.find("/dev/full: cannot write"), std::string::npos) << full.message;
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+
+  // A FIFO: the reader gets the text and the FIFO stays.
+  const std::string fifo = scratch.File("pipe");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::string received;
+  std::thread reader([&] { received = ReadFileText(fifo); });
+  ASSERT_TRUE(WriteOutputAtomically(fifo, "through the pipe"));
+  reader.join();
+  EXPECT_EQ(received, "through the pipe");
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
 }
 
 }  // namespace

@@ -66,6 +66,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "sense count"},
         BrokenCase{"lemma listed twice", kGoodData, kGoodIndex + "entity n 1 0 1 0 00000022\n", "index.noun", 4,
                    "appears twice"},
+        // Counts that would reserve gigabytes are refused before anything is reserved.
+        BrokenCase{"word count far beyond the line", kHeader + "0 0 n ffffffff\n", kGoodIndex, "data.noun", 3,
+                   "word count) says 4294967295"},
+        BrokenCase{"pointer count far beyond the line", kHeader + "00000022 03 n 01 entity 0 999999999 | x\n",
+                   kGoodIndex, "data.noun", 3, "pointer count says 999999999"},
+        BrokenCase{"synset count far beyond the line", kGoodData, kHeader + "a n 999999999 0 999999999 0\n",
+                   "index.noun", 3, "synset count) says 999999999"},
         BrokenCase{"index line of another part of speech", kGoodData, kHeader + "entity v 1 0 1 0 00000022\n",
                    "index.noun", 3, "part of speech"}));
 

@@ -1,0 +1,132 @@
+#include "platform/sdl/RendererDrawing.h"
+
+#include "platform/sdl/RoundedRectMesh.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace engine::sdl {
+
+RendererDrawing::RendererDrawing(SDL_Renderer* renderer, TextBitmapCache& text, std::string spriteFolder)
+    : renderer_(renderer),
+      text_(text),
+      sprites_(renderer, std::move(spriteFolder)),
+      premultiplied_(SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                                SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                                SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SDL_Point RendererDrawing::Size() const {
+  SDL_Point size{0, 0};
+  SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
+  return size;
+}
+
+void RendererDrawing::Run(const DrawList& list) {
+  for (const DrawOp& op : list) {
+    switch (op.kind) {
+      case DrawOp::Kind::Clear:
+        SDL_SetRenderDrawColor(renderer_, op.color.r, op.color.g, op.color.b, op.color.a);
+        SDL_RenderClear(renderer_);
+        break;
+      case DrawOp::Kind::Box: Box(op.rect, op.radius, op.color); break;
+      case DrawOp::Kind::TurnedBox: TurnedBox(op.area, op.degrees, op.cornerRadius, op.color); break;
+      case DrawOp::Kind::Text: Text(op); break;
+      case DrawOp::Kind::Sprite: Sprite(op); break;
+      case DrawOp::Kind::Line: Line(op); break;
+      case DrawOp::Kind::Clip: SDL_RenderSetClipRect(renderer_, &op.rect); break;
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void RendererDrawing::Submit() {
+  if (!mesh_.Empty()) {
+    SDL_RenderGeometry(renderer_, nullptr, mesh_.vertices.data(), static_cast<int>(mesh_.vertices.size()),
+                       mesh_.indices.data(), static_cast<int>(mesh_.indices.size()));
+  }
+  mesh_.Clear();
+}
+
+void RendererDrawing::Box(SDL_Rect rect, int r, SDL_Color color) {
+  const SDL_Rect cross[3] = {{rect.x, rect.y + r, rect.w, rect.h - 2 * r},
+                             {rect.x + r, rect.y, rect.w - 2 * r, r},
+                             {rect.x + r, rect.y + rect.h - r, rect.w - 2 * r, r}};
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+  if (color.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_RenderFillRects(renderer_, cross, r > 0 ? 3 : 1);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  if (r > 0) {
+    const SDL_FRect box{static_cast<float>(rect.x), static_cast<float>(rect.y), static_cast<float>(rect.w),
+                        static_cast<float>(rect.h)};
+    RoundedRectMesh::BuildCorners(mesh_, box, static_cast<float>(r), color, std::clamp(r / 6, 4, 48));
+    Submit();
+  }
+}
+
+void RendererDrawing::TurnedBox(SDL_FRect area, float degrees, float radius, SDL_Color color) {
+  RoundedRectMesh::Build(mesh_, area, radius, color, std::clamp(static_cast<int>(radius / 6.0f), 4, 48));
+  const float angle = degrees * std::numbers::pi_v<float> / 180.0f;
+  const float c = std::cos(angle);
+  const float s = std::sin(angle);
+  const float cx = area.x + area.w * 0.5f;
+  const float cy = area.y + area.h * 0.5f;
+  for (SDL_Vertex& v : mesh_.vertices) {
+    const float dx = v.position.x - cx;
+    const float dy = v.position.y - cy;
+    v.position = SDL_FPoint{cx + dx * c - dy * s, cy + dx * s + dy * c};
+  }
+  Submit();
+}
+
+void RendererDrawing::Text(const DrawOp& op) {
+  std::shared_ptr<const Bitmap> line = text_.Get(op.text, op.font, op.pixelSize, op.color);
+  if (!line || line->width <= 0 || line->height <= 0) return;
+  if (!line->texture) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, line->width, line->height);
+    if (!texture) return;
+    if (SDL_SetTextureBlendMode(texture, premultiplied_) == 0) {
+      SDL_UpdateTexture(texture, nullptr, line->pixels.data(), line->width * 4);
+    } else {
+      // A renderer without custom blend modes blends straight alpha: undo the premultiplying.
+      std::vector<std::uint32_t> straight(line->pixels);
+      for (std::uint32_t& p : straight) {
+        const std::uint32_t a = p >> 24;
+        if (a == 0 || a == 255) continue;
+        const auto undo = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
+        p = a << 24 | undo((p >> 16) & 0xFF) << 16 | undo((p >> 8) & 0xFF) << 8 | undo(p & 0xFF);
+      }
+      SDL_UpdateTexture(texture, nullptr, straight.data(), line->width * 4);
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    line->texture.reset(texture);
+  }
+  const SDL_FRect target{op.area.x, op.area.y, static_cast<float>(line->width), static_cast<float>(line->height)};
+  if (op.degrees == 0.0f) {
+    SDL_RenderCopyF(renderer_, line->texture.get(), nullptr, &target);
+  } else {
+    SDL_RenderCopyExF(renderer_, line->texture.get(), nullptr, &target, op.degrees, &op.pivot, SDL_FLIP_NONE);
+  }
+}
+
+void RendererDrawing::Sprite(const DrawOp& op) {
+  SDL_Texture* texture = sprites_.Get(op.text);
+  if (!texture) {
+    TurnedBox(op.area, op.degrees, 0.0f, op.color);
+    return;
+  }
+  SDL_SetTextureColorMod(texture, op.color.r, op.color.g, op.color.b);
+  SDL_SetTextureAlphaMod(texture, op.color.a);
+  SDL_RenderCopyExF(renderer_, texture, nullptr, &op.area, op.degrees, &op.pivot, SDL_FLIP_NONE);
+}
+
+void RendererDrawing::Line(const DrawOp& op) {
+  PolylineMesh::Build(mesh_, op.points, op.line);
+  Submit();
+}
+
+}  // namespace engine::sdl
