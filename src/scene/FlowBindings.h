@@ -1,7 +1,7 @@
 #pragma once
-// The wiring of the game flow that crosses screens, made once every screen exists: every label of
-// the menus, popups and button templates wears the build language's font. (The play screen binds
-// its own menu, hint and back buttons.)
+// The wiring of the game flow that crosses screens, made once every screen exists: the play
+// screen's menu and hint buttons open their popups, its back button returns to the level menu,
+// and every label of the menus, popups and button templates wears the build language's font.
 
 #include "scene/SceneParts.h"
 

@@ -18,12 +18,10 @@ using namespace playlook;
 constexpr float kTopRow = 860.0f;
 constexpr float kBottomRow = -820.0f;
 
-// A round button with a glyph; pressed, it calls method on target.
-template <class T>
+// A round button with a glyph.
 engine::Ref<engine::Button> RoundButton(const engine::Ref<engine::SceneObject>& parent, std::string name,
                                         engine::Vector3 position, float diameter, engine::Color face,
-                                        engine::Color ink, const char* glyph, float glyphSize,
-                                        const engine::Ref<T>& target, void (T::*method)()) {
+                                        engine::Color ink, const char* glyph, float glyphSize) {
   engine::Ref<engine::Image> image =
       SceneWidgets::Panel(parent, std::move(name), position, {diameter, diameter}, face, diameter / 2.0f);
   engine::Ref<engine::SceneObject> object(image->Object());
@@ -32,7 +30,6 @@ engine::Ref<engine::Button> RoundButton(const engine::Ref<engine::SceneObject>& 
   label->SetFont(kIconFont);
   label->SetColor(ink);
   label->SetWrapLines(false);
-  button->OnClick().AddListener(target, method);
   return button;
 }
 
@@ -52,18 +49,18 @@ void PlayScreen::Build(const SceneParts& parts) {
   // The cards come after the ring, so a traced letter flies over the ring into its slot.
   PlayScreenRing::Build(screen, *circle);
   PlayScreenCards::Build(screen, circle);
-  BuildTopBar(parts, screen, *circle);
-  BuildButtons(parts, screen, circle);
+  BuildTopBar(screen, *circle);
+  BuildButtons(screen, circle);
   parts.game->MainWordCirlceController = circle;
   TutorialPointers::Build(parts, screen, circle);
 }
 
-void PlayScreen::BuildTopBar(const SceneParts& parts, const engine::Ref<engine::SceneObject>& screen,
+void PlayScreen::BuildTopBar(const engine::Ref<engine::SceneObject>& screen,
                              WordCirlceController& circle) {
   RoundButton(screen, "BackButton", {-460.0f, kTopRow, 0.0f}, 110.0f, kDarkButton, engine::Color::White(), "\xE2\x9D\xAE",
-              54.0f, parts.game, &MainGameManager::ReturnToLocationMenu);
+              54.0f);
   RoundButton(screen, "MenuButton", {-330.0f, kTopRow, 0.0f}, 110.0f, kDarkButton, engine::Color::White(), "\xE2\x89\xA1",
-              64.0f, parts.game, &MainGameManager::ShowMainMenuPopup);
+              64.0f);
 
   engine::Ref<engine::Image> pill =
       SceneWidgets::Panel(screen, "CoinBar", {360.0f, kTopRow, 0.0f}, {280.0f, 100.0f}, kDarkButton, 50.0f);
@@ -82,13 +79,14 @@ void PlayScreen::BuildTopBar(const SceneParts& parts, const engine::Ref<engine::
   circle.CoinCount->SetWrapLines(false);
 }
 
-void PlayScreen::BuildButtons(const SceneParts& parts, const engine::Ref<engine::SceneObject>& screen,
+void PlayScreen::BuildButtons(const engine::Ref<engine::SceneObject>& screen,
                               const engine::Ref<WordCirlceController>& circle) {
   auto mix = RoundButton(screen, "MixButton", {-400.0f, kBottomRow, 0.0f}, 140.0f, kDarkButton, engine::Color::White(),
-                         "\xE2\x86\xBB", 76.0f, circle, &WordCirlceController::MixLetters);
+                         "\xE2\x86\xBB", 76.0f);
+  mix->OnClick().AddListener(circle, &WordCirlceController::MixLetters);
   circle->MixButton = engine::Ref<engine::SceneObject>(mix->Object());
-  auto hint = RoundButton(screen, "HintButton", {400.0f, kBottomRow, 0.0f}, 140.0f, kAmber, kButtonInk, "?", 70.0f,
-                          parts.game, &MainGameManager::ShowBuyTipPopup);
+  // The back, menu and hint buttons are bound to the game flow by name, with the other screens' controls.
+  auto hint = RoundButton(screen, "HintButton", {400.0f, kBottomRow, 0.0f}, 140.0f, kAmber, kButtonInk, "?", 70.0f);
   engine::Ref<engine::SceneObject> hintObject(hint->Object());
   engine::Ref<engine::Text> glyph = SceneWidgets::ButtonLabel(hint);
   glyph->Object()->SetLocalPosition({0.0f, 14.0f, 0.0f});

@@ -13,10 +13,8 @@ class PlayScreen {
   static void Build(const SceneParts& parts);
 
  private:
-  static void BuildTopBar(const SceneParts& parts, const engine::Ref<engine::SceneObject>& screen,
-                          WordCirlceController& circle);
-  static void BuildButtons(const SceneParts& parts, const engine::Ref<engine::SceneObject>& screen,
-                           const engine::Ref<WordCirlceController>& circle);
+  static void BuildTopBar(const engine::Ref<engine::SceneObject>& screen, WordCirlceController& circle);
+  static void BuildButtons(const engine::Ref<engine::SceneObject>& screen, const engine::Ref<WordCirlceController>& circle);
 };
 
 }  // namespace scene

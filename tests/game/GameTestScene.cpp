@@ -1,5 +1,9 @@
 #include "GameTestScene.h"
 
+#include <string>
+
+#include "platform/base/Text.h"
+
 namespace {
 
 engine::Ref<engine::SceneObject> Hidden(engine::World& world, const std::string& name,
@@ -39,10 +43,23 @@ GameTestScene::GameTestScene() : store(engine::KeyValueStore::OpenInMemory()) {
   game->MainWordCirlceController = circle;
   blur = world.CreateObject("Blur", play);
   circle->BlurObjects.push_back(blur);
-  engine::Ref<engine::SceneObject> cardObject = world.CreateObject("Card0", play);
-  card = cardObject->AddComponent<WordItemController>();
-  card->AssociatedWordBarController = world.CreateObject("WordBar", cardObject)->AddComponent<WordBarController>();
-  circle->WordItems.push_back(card);
+  // Three cards of eight slots and a ring of eight tiles, as the play screen has.
+  for (int i = 0; i < 3; ++i) {
+    engine::Ref<engine::SceneObject> cardObject = world.CreateObject("Card" + std::to_string(i), play);
+    auto item = cardObject->AddComponent<WordItemController>();
+    item->AssociatedWordBarController = world.CreateObject("WordBar", cardObject)->AddComponent<WordBarController>();
+    for (int slot = 0; slot < 8; ++slot) {
+      auto letter = world.CreateObject("Slot", cardObject)->AddComponent<LetterController>();
+      letter->IsWordBarLetter = true;
+      item->AssociatedWordBarController->Letters.push_back(letter);
+    }
+    circle->WordItems.push_back(item);
+    if (i == 0) card = item;
+  }
+  circle->Pivot = world.CreateObject("Pivot", play);
+  for (int i = 0; i < 8; ++i) {
+    circle->Letters.push_back(world.CreateObject("Letter" + std::to_string(i), circle->Pivot)->AddComponent<LetterController>());
+  }
 
   engine::Ref<engine::SceneObject> popups = world.CreateObject("Popups");
   for (auto [field, name] :
@@ -93,6 +110,12 @@ std::shared_ptr<data::LevelCollection> Level(const std::vector<std::string>& wor
   auto level = std::make_shared<data::LevelCollection>();
   level->MaxLetterCount = 5;
   for (const auto& word : words) level->words.push_back(Word(word));
+  // The ring spells the first word; the test words of a level are its anagrams.
+  if (!words.empty()) {
+    const std::u16string ring = engine::text::ToUtf16(words.front());
+    level->Letters.assign(ring.begin(), ring.end());
+    level->MaxLetterCount = static_cast<std::int32_t>(ring.size());
+  }
   return level;
 }
 

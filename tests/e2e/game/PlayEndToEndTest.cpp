@@ -19,6 +19,21 @@ std::string Profile(int coins) {
          R"(,"MusicVolume":1,"SoundVolume":1,"gender":"male","age":"belowEighteen","tutorialWatched":true})";
 }
 
+// The sound calls since the last asking, as (sound, pitch, vibrate) for the plays only.
+struct Played {
+  std::string sound;
+  double pitch;
+  long long vibrate;
+};
+std::vector<Played> Plays(PlaySession& session) {
+  std::vector<Played> plays;
+  const Json calls = session.Do("sounds")["sounds"];
+  for (const auto& call : calls) {
+    if (call["op"] == "play") plays.push_back({call["sound"], call["pitch"], call["vibrate"]});
+  }
+  return plays;
+}
+
 class PlayEndToEndTest : public testing::Test {
  protected:
   std::filesystem::path Store() const { return folder_.Path() / "store.sqlite"; }
@@ -74,8 +89,15 @@ TEST_F(PlayEndToEndTest, OpeningALevelShowsTheRingTheCardsAndTheCoins) {
 TEST_F(PlayEndToEndTest, AWholeLevelPaysALetterACoinSavesEachWordAndComesBackFound) {
   {
     auto game = Open(450);
+    Plays(*game);
     game->Trace("cat");
     EXPECT_EQ(game->Play()["matching"], true);
+    const auto plays = Plays(*game);
+    ASSERT_EQ(plays.size(), 4u);
+    EXPECT_NEAR(plays[2].pitch, 1.003, 1e-6);
+    EXPECT_EQ(plays[3].sound, "Sound_4") << "found at its last letter";
+    EXPECT_EQ(plays[3].pitch, 0.0);
+    EXPECT_EQ(plays[3].vibrate, 50);
     game->Do("advance 3");
     Json play = game->Play();
     EXPECT_EQ(play["cards"][0]["slots"], "CAT");
@@ -96,7 +118,7 @@ TEST_F(PlayEndToEndTest, AWholeLevelPaysALetterACoinSavesEachWordAndComesBackFou
     game->Trace("act");
     game->Do("advance 3");
     const Json state = game->Do("state");
-    EXPECT_EQ(state["coins"], 475) << "the last word also pays the level's reward";
+    EXPECT_EQ(state["coins"], 475) << "ten letters and the level's reward of 15";
     EXPECT_EQ(state["popups"], Json::array({"LevelCompletePopup"})) << "the ring rolled out before the popup";
     EXPECT_EQ(StoredWord(StoredPlayer(*game), "act")["wordPassed"], true);
     EXPECT_EQ(game->Quit(), 0);
@@ -114,7 +136,11 @@ TEST_F(PlayEndToEndTest, AWholeLevelPaysALetterACoinSavesEachWordAndComesBackFou
 
 TEST_F(PlayEndToEndTest, AWrongTraceFlashesAndEmptiesTheSlotsOneByOne) {
   auto game = Open(450);
+  Plays(*game);
   game->Trace("tac", false);
+  const auto plays = Plays(*game);
+  ASSERT_EQ(plays.size(), 4u);
+  EXPECT_EQ(plays[3].sound, "Piano_02") << "wrong at full length";
   Json play = game->Play();
   EXPECT_EQ(play["lineIsDrawing"], false) << "judged at full length, before the finger is lifted";
   EXPECT_EQ(play["cards"][0]["slots"], "TAC");
@@ -146,12 +172,21 @@ TEST_F(PlayEndToEndTest, SteppingBackTakesTheLastTileOffAndLinesFollowTheFingerI
   const std::string s = game->TileOf("s");
   game->Do("down @" + c);
   game->Do("move @" + a);
+  Plays(*game);
   game->Do("move @" + s);
+  auto plays = Plays(*game);
+  ASSERT_EQ(plays.size(), 1u);
+  EXPECT_EQ(plays[0].sound, "Sound_3");
+  EXPECT_NEAR(plays[0].pitch, 1.003, 1e-6) << "the third tile";
+  EXPECT_EQ(plays[0].vibrate, 10);
   Json play = game->Play();
   EXPECT_EQ(play["trace"], "cas");
   EXPECT_EQ(play["segments"], 3) << "two tile-to-tile segments and one to the finger";
   EXPECT_EQ(play["cards"][2]["slots"], "CAS_");
   game->Do("move @" + a);
+  plays = Plays(*game);
+  ASSERT_EQ(plays.size(), 1u);
+  EXPECT_NEAR(plays[0].pitch, 0.898, 1e-6) << "a step back";
   play = game->Play();
   EXPECT_EQ(play["trace"], "ca");
   EXPECT_EQ(play["segments"], 2);
@@ -162,7 +197,12 @@ TEST_F(PlayEndToEndTest, SteppingBackTakesTheLastTileOffAndLinesFollowTheFingerI
   EXPECT_EQ(game->Play()["trace"], "c") << "one tile cannot be taken off";
   game->Do("move 540 1500");
   EXPECT_EQ(game->Play()["segments"], 1);
+  Plays(*game);
   game->Do("up 540 1500");
+  plays = Plays(*game);
+  ASSERT_EQ(plays.size(), 1u);
+  EXPECT_EQ(plays[0].sound, "Piano_02");
+  EXPECT_EQ(plays[0].vibrate, 50);
   play = game->Play();
   EXPECT_EQ(play["lineIsDrawing"], false) << "released short of the word: a wrong trace";
   EXPECT_EQ(play["trace"], "");
@@ -186,8 +226,13 @@ TEST_F(PlayEndToEndTest, AHintNeedsThirtyCoinsRevealsTheLeftmostSlotAndComesBack
   auto game = Open(30);
   game->Do("tap HintButton");
   game->Do("advance 0.5");
+  Plays(*game);
   game->Do("tap HintYesButton");
   EXPECT_EQ(game->Do("state")["coins"], 0);
+  const auto plays = Plays(*game);
+  ASSERT_EQ(plays.size(), 1u);
+  EXPECT_EQ(plays[0].sound, "Sound_2");
+  EXPECT_EQ(plays[0].vibrate, 0);
   game->Do("advance 1");
   Json play = game->Play();
   EXPECT_EQ(play["cards"][0]["slots"], "C__");

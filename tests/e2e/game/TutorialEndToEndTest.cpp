@@ -15,11 +15,11 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 const std::string kData = GLOSSRING_TEST_DATA_DIR;
-const std::vector<std::string> kPlayChapter{"--chapters", kData + "/play-chapter.json"};
+const std::vector<std::string> kPlayChapter{"--chapters", kData + "/tutorial-chapter.json"};
 const std::string kNewPlayer =
     R"({"Coins":450,"MusicVolume":1,"SoundVolume":1,"gender":"male","age":"belowEighteen","tutorialWatched":false})";
 
-// The fixture's level 1: "cat" (card 0), "act" (card 1) and "cast" (card 2) on the tiles c, a, t, s.
+// The fixture's level 1: "cat" (card 0), "act" (card 1) and "cast" (card 2) on the tiles c, a, t, s, e.
 class TutorialEndToEndTest : public testing::Test {
  protected:
   std::filesystem::path Store() const { return folder_.Path() / "store.sqlite"; }
