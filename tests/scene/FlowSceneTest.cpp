@@ -3,9 +3,6 @@
 // list's size and scroll. Words are found the way the match sequence records them.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <map>
-
 #include <fstream>
 
 #include "game/flow/LevelManager.h"
@@ -49,15 +46,6 @@ std::shared_ptr<data::Location> MakeChapter(int index, int finished) {
       word->wordPassed = level < finished;
       made->words.push_back(word);
     }
-    // A ring that spells each of the three words: every character as often as one word needs it.
-    std::map<char, int> needed;
-    for (const auto& word : made->words) {
-      std::map<char, int> counts;
-      for (const char c : word->word) ++counts[c];
-      for (const auto& [c, n] : counts) needed[c] = std::max(needed[c], n);
-    }
-    for (const auto& [c, n] : needed) made->Letters.insert(made->Letters.end(), static_cast<std::size_t>(n), char16_t(c));
-    made->MaxLetterCount = static_cast<std::int32_t>(made->Letters.size());
     chapter->Levels.push_back(made);
   }
   return chapter;

@@ -101,13 +101,16 @@ TEST(FlowEndToEndTest, BackKeyLeavesThePlayScreenOnlyAfterTheTutorial) {
   for (const bool watched : {false, true}) {
     DriverSession session;
     session.Store("Player", Profile(Json::array(), watched));
+    // The ring rolls in for half a second before its buttons can be pressed.
     const auto answers = session.Run({"frames 1", "tap PlayButton", "tap ChapterButton1", "tap LevelButton1",
-                                      "tap HintButton", "advance 0.5", "state", "back", "advance 0.5", "state"},
+                                      "advance 0.6", "tap HintButton", "advance 0.5", "state", "back", "advance 0.5",
+                                      "state"},
                                      kChapters);
-    ASSERT_EQ(answers.size(), 10u) << session.Errors();
-    EXPECT_EQ(answers[6]["popups"], Json::array({"BuyTipPopup"}));
-    EXPECT_EQ(answers[9]["popups"], Json::array()) << "the hint popup closes either way";
-    EXPECT_EQ(answers[9]["screen"], watched ? "LocationMenu" : "Play") << "tutorial watched: " << watched;
+    ASSERT_EQ(answers.size(), 11u) << session.Errors();
+    // Before the tutorial is done, its first step holds the hint button and the back key.
+    EXPECT_EQ(answers[7]["popups"], watched ? Json::array({"BuyTipPopup"}) : Json::array());
+    EXPECT_EQ(answers[10]["popups"], Json::array()) << "the hint popup closes either way";
+    EXPECT_EQ(answers[10]["screen"], watched ? "LocationMenu" : "Play") << "tutorial watched: " << watched;
   }
 }
 
@@ -127,19 +130,19 @@ TEST(FlowEndToEndTest, EachMoveStartsAndStopsItsMusicAtTheMusicVolume) {
   player["MusicVolume"] = 0.5;
   session.Store("Player", player.dump());
   const auto answers = session.Run({"frames 1", "tap PlayButton", "tap ChapterButton1", "sounds", "tap LevelButton1",
-                                    "sounds", "back", "advance 0.6", "sounds", "tap LevelButton1", "tap MenuButton",
-                                    "advance 0.5", "sounds", "tap MainMenuYesButton", "sounds", "advance 0.6",
-                                    "sounds"},
+                                    "sounds", "back", "advance 0.6", "sounds", "tap LevelButton1", "advance 0.6",
+                                    "tap MenuButton", "advance 0.5", "sounds", "tap MainMenuYesButton", "sounds",
+                                    "advance 0.6", "sounds"},
                                    kChapters);
-  ASSERT_EQ(answers.size(), 17u) << session.Errors();
+  ASSERT_EQ(answers.size(), 18u) << session.Errors();
   using Lines = std::vector<std::string>;
   EXPECT_EQ(Calls(answers[3]), Lines{}) << "the menus play nothing";
   EXPECT_EQ(Calls(answers[5]), (Lines{"stop Piano_05", "play Piano_03", "play Backround looping"}));
   EXPECT_EQ(answers[5]["sounds"][1]["volume"], 0.5);
   EXPECT_EQ(Calls(answers[8]), (Lines{"stop Backround", "play Piano_05", "stop Piano_03"}));
-  EXPECT_EQ(Calls(answers[12]), (Lines{"stop Piano_05", "play Piano_03", "play Backround looping"}));
-  EXPECT_EQ(Calls(answers[14]), (Lines{"play Piano_05", "stop Piano_03"}));
-  EXPECT_EQ(Calls(answers[16]), Lines{"stop Backround"}) << "the loop stops after the roll-out";
+  EXPECT_EQ(Calls(answers[13]), (Lines{"stop Piano_05", "play Piano_03", "play Backround looping"}));
+  EXPECT_EQ(Calls(answers[15]), (Lines{"play Piano_05", "stop Piano_03"}));
+  EXPECT_EQ(Calls(answers[17]), Lines{"stop Backround"}) << "the loop stops after the roll-out";
 }
 
 TEST(FlowEndToEndTest, SettingsAreStoredOnlyWhenApplied) {
@@ -167,13 +170,13 @@ TEST(FlowEndToEndTest, HintPopupNamesItsPriceInTheBuildLanguage) {
     std::vector<std::string> arguments = kChapters;
     arguments.insert(arguments.end(), {"--language", language});
     const auto answers = session.Run({"frames 1", "tap PlayButton", "tap ChapterButton1", "tap LevelButton1",
-                                      "tap HintButton", "advance 0.5", "text HintPriceLabel", "tap HintNoButton",
-                                      "advance 0.5", "state"},
+                                      "advance 0.6", "tap HintButton", "advance 0.5", "text HintPriceLabel",
+                                      "tap HintNoButton", "advance 0.5", "state"},
                                      arguments);
-    ASSERT_EQ(answers.size(), 10u) << session.Errors();
-    EXPECT_EQ(answers[6]["text"], price) << language;
-    EXPECT_EQ(answers[9]["popups"], Json::array());
-    EXPECT_EQ(answers[9]["coins"], 450) << "refusing the hint costs nothing";
+    ASSERT_EQ(answers.size(), 11u) << session.Errors();
+    EXPECT_EQ(answers[7]["text"], price) << language;
+    EXPECT_EQ(answers[10]["popups"], Json::array());
+    EXPECT_EQ(answers[10]["coins"], 450) << "refusing the hint costs nothing";
   }
 }
 
