@@ -69,12 +69,12 @@ TEST_F(PlayEndToEndTest, OpeningALevelShowsTheRingTheCardsAndTheCoins) {
   auto game = Open(450);
   const Json play = game->Play();
   ASSERT_FALSE(play.is_null());
-  ASSERT_EQ(play["ring"].size(), 4u);
+  ASSERT_EQ(play["ring"].size(), 5u);
   std::string letters;
   for (const auto& tile : play["ring"]) letters += tile["letter"].get<std::string>();
-  EXPECT_NE(letters, "cats") << "the shuffle never shows the stored order";
+  EXPECT_NE(letters, "catse") << "the shuffle never shows the stored order";
   std::sort(letters.begin(), letters.end());
-  EXPECT_EQ(letters, "acst");
+  EXPECT_EQ(letters, "acest");
   EXPECT_EQ(play["cards"][0]["word"], "cat");
   EXPECT_EQ(play["cards"][0]["defenition"], "A small domesticated feline with soft fur");
   EXPECT_EQ(play["cards"][1]["defenition"], "Something that people do or cause to happen")
@@ -290,26 +290,19 @@ TEST_F(PlayEndToEndTest, TheShippedChapterFilesPlayTheirFirstLevelToItsEnd) {
   }
 }
 
-TEST_F(PlayEndToEndTest, LevelsThatCannotBePlayedAreRefusedAndNothingIsSaved) {
+// The chapter file's loader leaves such levels out, so they never reach the play screen (whose own
+// refusal the word circle's tests cover).
+TEST_F(PlayEndToEndTest, LevelsThatCannotBePlayedAreLeftOutAndNothingIsSaved) {
   PlaySession::StoreProfile(Store(), Profile(450));
   PlaySession game(Store(), {"--chapters", kData + "/bad-levels.json"});
   game.Do("frames 2");
-  game.Do("open-level 1 6");  // a good level first: nothing of it may stay playable under a refused one
-  game.Do("advance 1");
-  for (int level = 1; level <= 5; ++level) {
-    SCOPED_TRACE(level);
-    const Json answer = game.Ask("open-level 1 " + std::to_string(level));
-    EXPECT_EQ(answer["ok"], false);
-    game.Do("advance 1");
-    EXPECT_TRUE(game.Play().is_null());
-    EXPECT_EQ(game.Ask("down @Letter0")["ok"], false) << "no tile is left to trace";
-  }
-  EXPECT_EQ(game.Ask("open-level 2 1")["ok"], false);
-  EXPECT_EQ(game.Ask("open-level 1 7")["ok"], false);
   const std::string log = game.Do("log")["lines"].dump();
-  int refusals = 0;
-  for (auto at = log.find("Level refused"); at != std::string::npos; at = log.find("Level refused", at + 1)) ++refusals;
-  EXPECT_EQ(refusals, 5) << log;
+  EXPECT_NE(log.find("5 levels the game cannot play left out"), std::string::npos) << log;
+  game.Do("open-level 1 1");
+  game.Do("advance 1");
+  EXPECT_EQ(game.Play()["cards"][0]["word"], "cat") << "the one playable level is all that is left";
+  EXPECT_EQ(game.Ask("open-level 1 2")["ok"], false);
+  EXPECT_EQ(game.Ask("open-level 2 1")["ok"], false);
   EXPECT_EQ(game.Do("stored Player")["value"], Profile(450));
 }
 
