@@ -70,6 +70,10 @@ void Input::PushPointerUp(int pointerId, Vector2 screenPosition) {
 }
 void Input::PushKeyDown(Key key) { queue_.push_back({EventKind::Key, 0, {}, key}); }
 
+void Input::PushKeyHeld(Key key, bool down) {
+  queue_.push_back({down ? EventKind::KeyHeld : EventKind::KeyReleased, 0, {}, key});
+}
+
 int Input::TouchCount() const { return static_cast<int>(pointers_.size()); }
 
 std::optional<Vector2> Input::FirstTouchPosition() const {
@@ -97,7 +101,16 @@ void Input::DeliverQueued(World& world) {
       case EventKind::Move: HandleMove(world, event.pointerId, event.position); break;
       case EventKind::Up: HandleUp(world, event.pointerId, event.position); break;
       case EventKind::Key: keysThisFrame_.push_back(event.key); break;
+      case EventKind::KeyHeld:
+        if (std::find(heldKeys_.begin(), heldKeys_.end(), event.key) == heldKeys_.end()) heldKeys_.push_back(event.key);
+        keysThisFrame_.push_back(event.key);
+        break;
+      case EventKind::KeyReleased: std::erase(heldKeys_, event.key); break;
     }
+  }
+  // A key still held from an earlier frame counts as down in this one too.
+  for (Key key : heldKeys_) {
+    if (std::find(keysThisFrame_.begin(), keysThisFrame_.end(), key) == keysThisFrame_.end()) keysThisFrame_.push_back(key);
   }
 }
 

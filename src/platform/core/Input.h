@@ -31,7 +31,10 @@ class Input {
   void PushPointerDown(int pointerId, Vector2 screenPosition);
   void PushPointerMove(int pointerId, Vector2 screenPosition);
   void PushPointerUp(int pointerId, Vector2 screenPosition);
+  // A key pressed for one frame (a driver's tap of the back key, say).
   void PushKeyDown(Key key);
+  // A key going down or up on a keyboard: it is reported down in every frame it is held.
+  void PushKeyHeld(Key key, bool down);
 
   // Number of pointers now down.
   int TouchCount() const;
@@ -39,7 +42,7 @@ class Input {
   std::optional<Vector2> FirstTouchPosition() const;
   // Last position any pointer reported, depth 0 (the mouse on the desktop).
   Vector3 MousePosition() const { return Vector3(lastPosition_, 0.0f); }
-  // Whether the key went down in this frame.
+  // Whether the key is reported down in this frame: pressed in it, or still held.
   bool GetKeyDown(Key key) const;
   bool IsPointerDown(int pointerId) const;
 
@@ -47,7 +50,7 @@ class Input {
   void DeliverQueued(World& world);
 
  private:
-  enum class EventKind { Down, Move, Up, Key };
+  enum class EventKind { Down, Move, Up, Key, KeyHeld, KeyReleased };
   struct QueuedEvent {
     EventKind kind;
     int pointerId;
@@ -73,6 +76,7 @@ class Input {
   std::vector<QueuedEvent> queue_;
   std::map<int, PointerState> pointers_;
   std::vector<Key> keysThisFrame_;
+  std::vector<Key> heldKeys_;
   Vector2 lastPosition_;
   std::int64_t nextDownOrder_ = 0;
 };

@@ -38,6 +38,12 @@ std::optional<InputAction> SdlEventTranslator::Translate(const SDL_Event& event,
         return action;
       }
       return std::nullopt;
+    case SDL_KEYUP:
+      if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
+        action.kind = InputAction::Kind::BackReleased;
+        return action;
+      }
+      return std::nullopt;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return std::nullopt;

@@ -14,7 +14,7 @@
 namespace engine::sdl {
 
 struct InputAction {
-  enum class Kind { PointerDown, PointerMove, PointerUp, Back, Quit, Resized };
+  enum class Kind { PointerDown, PointerMove, PointerUp, Back, BackReleased, Quit, Resized };
   Kind kind = Kind::PointerMove;
   int pointerId = 0;
   DesignPoint position;

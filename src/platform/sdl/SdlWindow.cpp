@@ -111,7 +111,8 @@ bool SdlWindow::Handle(const SDL_Event& event, World& world) {
     case InputAction::Kind::PointerDown: input.PushPointerDown(action->pointerId, at); break;
     case InputAction::Kind::PointerMove: input.PushPointerMove(action->pointerId, at); break;
     case InputAction::Kind::PointerUp: input.PushPointerUp(action->pointerId, at); break;
-    case InputAction::Kind::Back: input.PushKeyDown(Key::Back); break;
+    case InputAction::Kind::Back: input.PushKeyHeld(Key::Back, true); break;
+    case InputAction::Kind::BackReleased: input.PushKeyHeld(Key::Back, false); break;
     case InputAction::Kind::Resized: {
       const SDL_Point size = OutputSize();
       box_ = LetterBox(size.x, size.y);

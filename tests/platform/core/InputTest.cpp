@@ -179,6 +179,24 @@ TEST_F(InputTest, TouchesBackKeyAndMousePositionAreReadableDuringTheFrame) {
   EXPECT_EQ(input().FirstTouchPosition(), Vector2(30, 40));
 }
 
+TEST_F(InputTest, AHeldKeyIsDownInEveryFrameUntilItIsReleased) {
+  input().PushKeyHeld(Key::Back, true);
+  for (int frame = 0; frame < 3; ++frame) {
+    world.Step();
+    EXPECT_TRUE(input().GetKeyDown(Key::Back)) << "frame " << frame;
+  }
+  input().PushKeyHeld(Key::Back, false);
+  world.Step();
+  EXPECT_FALSE(input().GetKeyDown(Key::Back));
+  // Down and up within one frame still counts once.
+  input().PushKeyHeld(Key::Back, true);
+  input().PushKeyHeld(Key::Back, false);
+  world.Step();
+  EXPECT_TRUE(input().GetKeyDown(Key::Back));
+  world.Step();
+  EXPECT_FALSE(input().GetKeyDown(Key::Back));
+}
+
 TEST_F(InputTest, PressedObjectDestroyedBeforeTheReleaseGetsNothing) {
   auto tile = Place("Tile", {100, 100}, kTileEvents);
   input().PushPointerDown(0, {100, 100});

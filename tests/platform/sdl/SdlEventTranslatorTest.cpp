@@ -32,9 +32,9 @@ SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
   return event;
 }
 
-SDL_Event Key(SDL_Keycode key, Uint8 repeat = 0) {
+SDL_Event Key(SDL_Keycode key, Uint8 repeat = 0, bool up = false) {
   SDL_Event event{};
-  event.type = SDL_KEYDOWN;
+  event.type = up ? SDL_KEYUP : SDL_KEYDOWN;
   event.key.keysym.sym = key;
   event.key.repeat = repeat;
   return event;
@@ -96,6 +96,7 @@ TEST_F(SdlEventTranslatorTest, EscapeIsBackAndClosingQuits) {
   ASSERT_TRUE(back);
   EXPECT_EQ(back->kind, Kind::Back);
   EXPECT_FALSE(translator.Translate(Key(SDLK_ESCAPE, 1), box));  // held key repeats are not new presses
+  EXPECT_EQ(translator.Translate(Key(SDLK_ESCAPE, 0, true), box)->kind, Kind::BackReleased);
   EXPECT_FALSE(translator.Translate(Key(SDLK_a), box));
   SDL_Event quit{};
   quit.type = SDL_QUIT;
