@@ -1,9 +1,11 @@
-// Saving the largest profile a player can have (all nine chapters progressed) and loading a full
-// chapter file. Reports time per operation and the bytes each save writes.
+// Saving the largest profile a player can have (all nine chapters progressed), changed before
+// every save, and loading a full chapter file. Reports time per operation and the bytes each
+// save writes.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "SyntheticChapters.h"
 #include "game/flow/MainGameManager.h"
@@ -75,7 +77,21 @@ void BM_SaveFullProfile(benchmark::State& state) {
   auto game = world.CreateObject("GameManager")->AddComponent<MainGameManager>();
   game->Player = FullProfile(chapters);
 
-  for (auto _ : state) game->SavePlayerProgress();
+  // Every save follows a change, as in play (a coin earned, a word found in turn): saving the
+  // same bytes again would let SQLite skip the write and its sync altogether.
+  std::vector<std::shared_ptr<data::SerializedWord>> words;
+  for (const auto& chapter : game->Player->ProgressedLocations) {
+    for (const auto& level : chapter->Levels) words.insert(words.end(), level->words.begin(), level->words.end());
+  }
+  std::size_t turn = 0;
+  for (auto _ : state) {
+    game->Player->Coins += 1;
+    if (!words.empty()) {
+      auto& word = *words[turn++ % words.size()];
+      word.wordPassed = !word.wordPassed;
+    }
+    game->SavePlayerProgress();
+  }
 
   const double bytes = static_cast<double>(store->Get("Player").value_or("").size());
   state.counters["bytes_per_save"] = bytes;

@@ -7,6 +7,7 @@
 #include "game/flow/LevelManager.h"
 #include "game/flow/MainGameManager.h"
 #include "platform/store/KeyValueStore.h"
+#include "scene/AnalyticsDriver.h"
 #include "game/play/WordCirlceController.h"
 #include "scene/PlayDriverState.h"
 #include "scene/SoundDriver.h"
@@ -84,6 +85,7 @@ void GameDriver::Register(engine::headless::Driver& driver, engine::Ref<MainGame
     answer["value"] = value ? Json(*value) : Json(nullptr);
     return answer;
   });
+  AnalyticsDriver::Register(driver);
 }
 
 }  // namespace scene

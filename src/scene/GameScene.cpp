@@ -3,6 +3,7 @@
 #include "platform/core/DesignCanvas.h"
 
 #include "platform/base/Log.h"
+#include "scene/AnalyticsServices.h"
 #include "scene/ContentFiles.h"
 #include "scene/FlowBindings.h"
 #include "scene/GameDriver.h"
@@ -56,6 +57,7 @@ SceneParts BuildServices(engine::World& world, const GameOptions& options) {
   SoundTable::Fill(*parts.sound);
   services->CreateChild("PrefabManager")->AddComponent<PrefabManager>();
   services->CreateChild("TutorialManager")->AddComponent<TutorialManager>();
+  AnalyticsServices::Build(services);
 
   parts.game = world.CreateObject("GameManager")->AddComponent<MainGameManager>();
   return parts;

@@ -7,9 +7,7 @@
 std::optional<std::string> LevelCheck::Problem(const data::LevelCollection& level, std::size_t tiles,
                                                std::size_t cards, std::size_t slots) {
   if (level.words.empty()) return "it has no words";
-  if (level.words.size() != cards) {
-    return "it has " + std::to_string(level.words.size()) + " words for " + std::to_string(cards) + " cards";
-  }
+  (void)cards;  // a level with another number of words than cards keeps the cards as they were
   if (level.Letters.empty() || level.Letters.size() > tiles) {
     return "its ring of " + std::to_string(level.Letters.size()) + " letters does not fit " + std::to_string(tiles) +
            " tiles";

@@ -1,7 +1,7 @@
 #pragma once
-// Whether a level from a chapter file can be played on this screen: at least one word, one word
-// per card, a ring that fits the tiles, and words of two letters or more that fit the slots and
-// can be traced from the ring with each tile at most once (letters compared without case).
+// Whether a level from a chapter file can be played on this screen: at least one word, a ring that
+// fits the tiles, and words of two letters or more that fit the slots and can be traced from the
+// ring with each tile at most once (letters compared without case).
 
 #include <cstddef>
 #include <optional>

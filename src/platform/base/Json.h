@@ -5,12 +5,14 @@
 // exception and never a crash.
 
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/base/JsonError.h"
 #include "platform/base/JsonReader.h"
 #include "platform/base/JsonRecord.h"
+#include "platform/base/JsonStreamReader.h"
 #include "platform/base/JsonTextWriter.h"
 #include "platform/base/JsonValue.h"
 #include "platform/base/JsonWriter.h"
@@ -62,12 +64,34 @@ Result<T> FromJsonValue(const Json& json) {
   }
 }
 
-// Reads a value from JSON text.
+// Reads a value from JSON text. The text is read straight into the value; only when that
+// stops short (bad text, a value of the wrong shape) is it parsed into a tree and read again,
+// so that the error names its line and column or its path as it always has.
 template <class T>
 Result<T> FromJson(std::string_view text) {
+  try {
+    T value{};
+    if (detail::JsonStreamReader(text).ReadDocument(value)) return value;
+  } catch (const std::exception&) {
+    // Out of memory, say: the tree reader meets it again and reports it.
+  }
   Result<Json> parsed = ParseJson(text);
   if (!parsed.ok()) return parsed.error();
   return FromJsonValue<T>(parsed.value());
+}
+
+// Reads a value from JSON text that arrives in pieces (a file, say), holding only a window of
+// it. Nothing when the text is not read as it stands: the caller then reads the whole text
+// with FromJson, which gives the same value or names the fault.
+template <class T>
+std::optional<T> TryFromJsonPieces(detail::JsonCursor::Refill refill) {
+  try {
+    T value{};
+    if (detail::JsonStreamReader(std::move(refill)).ReadDocument(value)) return value;
+  } catch (const std::exception&) {
+    // Out of memory, say: FromJson meets it again and reports it.
+  }
+  return std::nullopt;
 }
 
 }  // namespace engine

@@ -31,7 +31,13 @@ void JsonReader::Fail(std::string_view what) {
 
 std::string JsonReader::Path() const {
   std::string path = "$";
-  for (const auto& step : path_) path += step;
+  for (const Step& step : path_) {
+    if (step.isIndex) {
+      path.append("[").append(std::to_string(step.index)).append("]");
+    } else {
+      path.append(".").append(step.key);
+    }
+  }
   return path;
 }
 

@@ -48,7 +48,14 @@ class JsonReader {
   void Fail(std::string_view what);
   std::string Path() const;
 
-  std::vector<std::string> path_;
+  // One step of the path, kept as a view (a record's key, a key of the tree, an index) and
+  // spelled out only when an error is recorded.
+  struct Step {
+    std::string_view key;
+    std::size_t index = 0;
+    bool isIndex = false;
+  };
+  std::vector<Step> path_;
   std::optional<JsonError> error_;
 };
 
@@ -78,7 +85,7 @@ void JsonReader::Read(const Json& in, T& out) {
     T items;
     items.reserve(in.size());
     for (std::size_t i = 0; i < in.size() && !Failed(); ++i) {
-      path_.push_back("[" + std::to_string(i) + "]");
+      path_.push_back({{}, i, true});
       typename T::value_type item{};
       Read(in[i], item);
       items.push_back(std::move(item));
@@ -105,7 +112,7 @@ void JsonReader::Read(const Json& in, T& out) {
     if (!in.is_object()) return Expected("an object", in);
     T items;
     for (auto it = in.begin(); it != in.end() && !Failed(); ++it) {
-      path_.push_back("." + it.key());
+      path_.push_back({it.key(), 0, false});
       typename T::mapped_type item{};
       Read(it.value(), item);
       items.emplace(it.key(), std::move(item));
@@ -161,7 +168,7 @@ void JsonReader::ReadRecord(const Json& in, T& out) {
     if (Failed()) return;
     const auto found = in.find(key);
     if (found == in.end()) return;  // absent: the field keeps its new-record value
-    path_.push_back(std::string(".") + key);
+    path_.push_back({key, 0, false});
     Read(*found, field);
     path_.pop_back();
   });

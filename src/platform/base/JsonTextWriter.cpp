@@ -117,6 +117,10 @@ void JsonTextWriter::WriteString(std::string_view text) {
       ++i;
       continue;
     }
+    if (c >= 0xC2 && c <= 0xDF && i + 1 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80) {
+      i += 2;  // a two-byte letter (Cyrillic, say), by far the commonest sequence in our texts
+      continue;
+    }
     if (c >= 0x80) {
       std::size_t prefix = 0;
       const std::size_t length = Utf8SequenceLength(text, i, prefix);

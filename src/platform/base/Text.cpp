@@ -115,8 +115,12 @@ std::u16string ToUtf16(std::string_view utf8) {
 }
 
 std::string ToUtf8(std::u16string_view utf16) {
+  // Sized exactly first: a Cyrillic text doubles in bytes, and growing into it would leave up
+  // to half the room of every string unused.
+  std::size_t bytes = 0;
+  ForEachCodePoint(utf16, [&](UChar32 c) { bytes += static_cast<std::size_t>(U8_LENGTH(c)); });
   std::string out;
-  out.reserve(utf16.size());
+  out.reserve(bytes);
   ForEachCodePoint(utf16, [&](UChar32 c) { AppendUtf8(out, c); });
   return out;
 }

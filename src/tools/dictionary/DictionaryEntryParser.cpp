@@ -12,10 +12,6 @@ namespace {
 
 namespace layout = dictionary_layout;
 
-bool Contains(std::u16string_view text, std::u16string_view part) {
-  return text.find(part) != std::u16string_view::npos;
-}
-
 // Length of the marker that starts at position, or 0 when none does.
 std::size_t MarkerAt(std::u16string_view text, std::size_t position) {
   const std::u16string_view rest = text.substr(position);
@@ -81,9 +77,15 @@ std::optional<DictionaryEntry> DictionaryEntryParser::Parse(std::u16string_view 
   const std::vector<std::u16string_view> pieces = SplitAtMarkers(entry);
   if (pieces.size() < 2) return std::nullopt;
 
+  // Every marker begins with a space: one pass over the spaces finds them all.
   bool nounMark = false;
-  for (std::u16string_view marker : layout::kNounMarkers) nounMark = nounMark || Contains(entry, marker);
-  const bool adjectiveMark = Contains(entry, layout::kAdjectiveMarker);
+  bool adjectiveMark = false;
+  for (std::size_t at = entry.find(u' '); at != std::u16string_view::npos && !(nounMark && adjectiveMark);
+       at = entry.find(u' ', at + 1)) {
+    const std::u16string_view rest = entry.substr(at);
+    for (std::u16string_view marker : layout::kNounMarkers) nounMark = nounMark || rest.starts_with(marker);
+    adjectiveMark = adjectiveMark || rest.starts_with(layout::kAdjectiveMarker);
+  }
 
   DictionaryEntry result;
   result.word = WordFromHead(pieces[0]);
@@ -94,8 +96,11 @@ std::optional<DictionaryEntry> DictionaryEntryParser::Parse(std::u16string_view 
 
 std::u16string DictionaryEntryParser::WordFromHead(std::u16string_view head) {
   std::u16string word(head);
-  RemoveAll(word, u"10");
-  for (char16_t digit = u'1'; digit <= u'9'; ++digit) RemoveAll(word, std::u16string_view(&digit, 1));
+  // Only a head with a digit 1 to 9 has anything to remove ("10" holds a 1 too); most have none.
+  if (word.find_first_of(u"123456789") != std::u16string::npos) {
+    RemoveAll(word, u"10");
+    for (char16_t digit = u'1'; digit <= u'9'; ++digit) RemoveAll(word, std::u16string_view(&digit, 1));
+  }
   return engine::text::ToLower(word);
 }
 
@@ -118,8 +123,23 @@ std::u16string DictionaryEntryParser::CleanDefinition(std::u16string_view sense)
   std::u16string text(sense);
   RemoveAll(text, layout::kLineBreak);
   if (text.find(u'(') != std::u16string::npos) {
+    // The patterns are removed one after another, as a removal can join text into a later
+    // pattern. Each starts with "(", so a pattern is looked for only at the brackets, and the
+    // full pass runs only for one that is there.
     static const std::vector<std::u16string> kReferences = ReferencePatterns();
-    for (const std::u16string& reference : kReferences) RemoveAll(text, reference);
+    std::vector<std::size_t> brackets;
+    auto findBrackets = [&] {
+      brackets.clear();
+      for (std::size_t at = text.find(u'('); at != std::u16string::npos; at = text.find(u'(', at + 1)) brackets.push_back(at);
+    };
+    findBrackets();
+    for (const std::u16string& reference : kReferences) {
+      bool present = false;
+      for (std::size_t at : brackets) present = present || std::u16string_view(text).substr(at).starts_with(reference);
+      if (!present) continue;
+      RemoveAll(text, reference);
+      findBrackets();
+    }
   }
   return ClearExtraSpaces(text);
 }

@@ -5,12 +5,14 @@
 // their line and reason so a content developer can see what was left out.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
+#include "tools/dictionary/AcceptedTextSet.h"
 #include "tools/dictionary/DictionaryEntry.h"
 #include "tools/dictionary/EntryVerdict.h"
 
@@ -37,12 +39,32 @@ class DictionaryImporter {
   EntryVerdict Judge(const DictionaryEntry& entry) const;
 
  private:
-  void Consider(std::u16string_view piece, int line);
+  // One entry's text, with the line it starts on and where it ends.
+  struct Span {
+    std::u16string_view text;
+    int line = 0;
+    std::size_t end = 0;
+  };
+  // What parsing and the checks on the entry alone made of one span.
+  struct Piece {
+    std::optional<DictionaryEntry> entry;
+    EntryVerdict verdict = EntryVerdict::Accepted;
+    std::uint64_t wordHash = 0;
+    std::uint64_t definitionHash = 0;
+  };
+  // Parses an entry's text and runs the checks that need no other entry (safe on any thread).
+  static void Prepare(std::u16string_view text, Piece& piece);
+  // Judges a prepared piece against the entries accepted so far and keeps or skips it.
+  void Consider(Piece&& piece, int line);
+  // The checks in order up to the duplicate checks, then those two.
+  static EntryVerdict JudgeAlone(const DictionaryEntry& entry);
+  EntryVerdict JudgeAgainstAccepted(const DictionaryEntry& entry, std::uint64_t wordHash,
+                                    std::uint64_t definitionHash) const;
 
   std::vector<DictionaryEntry> accepted_;
   std::vector<SkippedEntry> skipped_;
-  std::unordered_set<std::u16string> acceptedWords_;
-  std::unordered_set<std::u16string> acceptedDefinitions_;
+  AcceptedTextSet acceptedWords_;        // by hash, pointing into accepted_
+  AcceptedTextSet acceptedDefinitions_;
 };
 
 }  // namespace tools

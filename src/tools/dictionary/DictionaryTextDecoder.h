@@ -19,6 +19,8 @@ class DictionaryTextDecoder {
 
   // Decodes UTF-8 bytes to UTF-16; on a broken line returns nothing and fills problem.
   static std::optional<std::u16string> Decode(std::string_view bytes, Problem& problem);
+  // The same checks without the decoding: false, with problem filled, where Decode fails.
+  static bool Check(std::string_view bytes, Problem& problem);
 };
 
 }  // namespace tools

@@ -8,6 +8,7 @@
 #include "platform/core/World.h"
 #include "platform/base/Text.h"
 #include "tools/common/InputFile.h"
+#include "tools/common/KeepUntilExit.h"
 #include "tools/common/ProgressBar.h"
 #include "tools/common/SimulatedRun.h"
 #include "tools/common/ToolFailure.h"
@@ -38,18 +39,18 @@ void ReportSkipped(const std::string& path, const DictionaryImporter& importer) 
 
 void RunImport(const ImportOptions& options) {
   std::string error;
-  const std::optional<std::string> bytes = ReadInputFile(options.input, error);
+  std::optional<std::string> bytes = ReadInputFile(options.input, error);
   if (!bytes) FailTool(error);
 
   DictionaryTextDecoder::Problem problem;
-  if (!DictionaryTextDecoder::Decode(*bytes, problem)) {
+  if (!DictionaryTextDecoder::Check(*bytes, problem)) {
     FailTool(FormatInputError(options.input, problem.line, problem.column, problem.what));
   }
 
   // The import runs as the development component does in a scene: started, then one frame on.
   engine::World world(engine::World::ClockKind::Simulated);
   auto manager = world.CreateObject("WordBaseManager")->AddComponent<WordBaseManager>();
-  manager->WordBaseToDevelop = *bytes;
+  manager->WordBaseToDevelop = std::move(*bytes);  // the file's text is not needed twice
   manager->JsonIndent = options.indent;
   {
     ProgressBar bar("import-dictionary");
@@ -71,6 +72,7 @@ void RunImport(const ImportOptions& options) {
   for (const DictionaryEntry& entry : importer.Accepted()) nouns += entry.partOfSpeech == dictionary_layout::kNoun;
   std::fprintf(stderr, "import-dictionary: %zu words (%zu nouns, %zu adjectives), %zu entries skipped\n",
                importer.Accepted().size(), nouns, importer.Accepted().size() - nouns, importer.Skipped().size());
+  KeepUntilExit(manager->TakeImportResults());
 }
 
 }  // namespace

@@ -81,6 +81,9 @@ class WordBaseManager : public engine::ComponentOf<WordBaseManager> {
   const std::optional<std::string>& DataBaseText() const { return dataBaseText_; }
   // Details of the last import (skipped entries with line and reason).
   const DictionaryImporter& Importer() const { return importer_; }
+  // Hands over what the last import made (entries, records, texts, the dictionary text) and
+  // forgets it: a tool about to exit keeps them rather than freeing them piece by piece.
+  std::shared_ptr<const void> TakeImportResults();
 
  private:
   data::LevelGenerator generator_;

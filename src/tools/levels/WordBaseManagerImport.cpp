@@ -4,6 +4,7 @@
 #include "platform/base/Json.h"
 #include "platform/base/Text.h"
 #include "tools/dictionary/ClearExtraSpaces.h"
+#include "tools/dictionary/DictionaryTextDecoder.h"
 #include "tools/dictionary/DictionaryWordBase.h"
 #include "tools/levels/WordBaseManager.h"
 
@@ -20,10 +21,42 @@ engine::Task WordBaseManager::SplitAsync() {
   wordsList.clear();
   dataBaseText_.reset();
 
-  importer_.Import(engine::text::ToUtf16(*WordBaseToDevelop), ImportProgress);
+  // A text the import tool has checked decodes in one fast pass; anything else still imports,
+  // broken bytes read as U+FFFD.
+  DictionaryTextDecoder::Problem problem;
+  std::optional<std::u16string> text = DictionaryTextDecoder::Decode(*WordBaseToDevelop, problem);
+  if (!text) text = engine::text::ToUtf16(*WordBaseToDevelop);
+  importer_.Import(*text, ImportProgress);
+  text.reset();
   data::WordBaseManagerDataBase base = DictionaryWordBase::FromEntries(importer_.Accepted());
   wordsList = base.words;
-  if (!wordsList.empty()) dataBaseText_ = engine::ToJsonText(base, JsonIndent);
+  if (!wordsList.empty()) {
+    // Room for the whole text up front (the characters, each record's keys, punctuation and
+    // indentation, a little for escapes), so tens of megabytes are not copied as it grows.
+    std::size_t characters = 0;
+    for (const auto& word : wordsList) characters += word->word.size() + word->defenition.size() + word->partOfSpeech.size();
+    const std::size_t frame = 96 + (JsonIndent > 0 ? static_cast<std::size_t>(JsonIndent) * 24 : 0);
+    std::string json;
+    json.reserve(characters + characters / 32 + wordsList.size() * frame + 64);
+    engine::AppendJsonText(json, base, JsonIndent);
+    dataBaseText_ = std::move(json);
+  }
+}
+
+std::shared_ptr<const void> WordBaseManager::TakeImportResults() {
+  struct ImportResults {
+    DictionaryImporter importer;
+    std::vector<std::shared_ptr<data::SerializedWord>> words;
+    std::optional<std::string> text;
+    std::optional<std::string> dictionary;
+  };
+  auto results = std::make_shared<ImportResults>(ImportResults{std::move(importer_), std::move(wordsList),
+                                                               std::move(dataBaseText_), std::move(WordBaseToDevelop)});
+  importer_ = DictionaryImporter{};
+  wordsList.clear();
+  dataBaseText_.reset();
+  WordBaseToDevelop.reset();
+  return results;
 }
 
 std::string WordBaseManager::ClearExtraSpaces(std::string_view origin) {

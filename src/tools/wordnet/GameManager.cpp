@@ -4,6 +4,7 @@
 
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
+#include "tools/common/ParallelRanges.h"
 #include "tools/wordnet/WordCheck.h"
 #include "tools/wordnet/WordPicker.h"
 
@@ -89,16 +90,32 @@ void GameManager::SetWord() {
                                       : pos == PartOfSpeech::Adjective ? &adjectives
                                                                        : nullptr;
     if (target == nullptr) continue;
-    for (std::string_view lemma : groups[wordnet::PartOfSpeechIndex(pos)]) {
-      target->push_back(reader_->GetSynSets(lemma));
-      if (Progress && (++done % 4096 == 0 || done == total)) Progress(done, total);
-    }
+    // Each lemma's lookup reads the loaded reader only, so ranges of lemmas are looked up side
+    // by side, each into its own places of the list.
+    const auto& lemmas = groups[wordnet::PartOfSpeechIndex(pos)];
+    target->resize(lemmas.size());
+    constexpr std::size_t kLemmasPerThread = 8192;
+    ParallelRanges(lemmas.size(), kLemmasPerThread, [&](std::size_t, std::size_t first, std::size_t last) {
+      for (std::size_t i = first; i < last; ++i) (*target)[i] = reader_->GetSynSets(lemmas[i]);
+    });
+    done += lemmas.size();
+    if (Progress) Progress(done, total);
   }
-  nounText_ = CreateLocalDataBase(nouns);
-  adjectiveText_ = CreateLocalDataBase(adjectives);
+  nounText_ = DataBaseTextOf(nouns);
+  adjectiveText_ = DataBaseTextOf(adjectives);
+  // The adjective run replaces the noun run's text whenever it picked anything, so only the
+  // text that would be left is written: the noun text (11 MB) went to disk only to be replaced.
+  const std::string& last = adjectiveText_.empty() ? nounText_ : adjectiveText_;
+  if (!last.empty()) StoreDataBaseText(last);
 }
 
 std::string GameManager::CreateLocalDataBase(const std::vector<SynsetList>& wordItems) {
+  std::string text = DataBaseTextOf(wordItems);
+  if (!text.empty()) StoreDataBaseText(text);
+  return text;
+}
+
+std::string GameManager::DataBaseTextOf(const std::vector<SynsetList>& wordItems) {
   std::vector<wordnet::PickedWord> picked = wordnet::WordPicker::Pick(wordItems);
   if (picked.empty()) return {};
   PickedDataBase database;
@@ -109,6 +126,10 @@ std::string GameManager::CreateLocalDataBase(const std::vector<SynsetList>& word
   std::string text;
   text.reserve(TextSizeEstimate(database));
   engine::AppendJsonText(text, database);
+  return text;
+}
+
+void GameManager::StoreDataBaseText(const std::string& text) {
   engine::KeyValueStore* store = Store != nullptr ? Store : engine::KeyValueStore::Current();
   if (store == nullptr) {
     engine::Log::Write("No store available");
@@ -116,7 +137,6 @@ std::string GameManager::CreateLocalDataBase(const std::vector<SynsetList>& word
   } else if (!store->Set(kDataBaseKey, text)) {
     storeFailed_ = true;
   }
-  return text;
 }
 
 bool GameManager::IsWordIsDigit(const wordnet::Synset* synset) { return wordnet::WordPicker::IsWordIsDigit(synset); }

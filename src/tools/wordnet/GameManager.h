@@ -1,8 +1,9 @@
 #pragma once
 // The WordNet database builder. Before its first frame it loads the reader from its data
 // objects; SetWord walks the reader's nouns and adjectives, picks one usable word per lemma
-// and stores each database as JSON under "DataBase" (the adjective run replaces the noun run).
-// It keeps the two texts too, so a caller can save both.
+// and stores the database as JSON under "DataBase": the adjectives', which replace the nouns'
+// whenever there are any, so only that text is written. It keeps the two texts too, so a
+// caller can save both.
 
 #include <cstddef>
 #include <functional>
@@ -65,6 +66,8 @@ class GameManager : public engine::ComponentOf<GameManager> {
 
   // The reader once made (null before the first frame).
   const wordnet::WordNetEngine* Reader() const { return reader_.get(); }
+  // The same, shared: a tool keeps the loaded reader past the component to spare freeing it at exit.
+  std::shared_ptr<const wordnet::WordNetEngine> SharedReader() const { return reader_; }
   // Why loading failed, when it did.
   const std::optional<wordnet::WordNetError>& LoadError() const { return loadError_; }
   // The texts of the last SetWord's two runs (empty when a run picked nothing).
@@ -74,6 +77,11 @@ class GameManager : public engine::ComponentOf<GameManager> {
   bool StoreFailed() const { return storeFailed_; }
 
  private:
+  // The database text of one run's picks; empty when nothing was picked.
+  static std::string DataBaseTextOf(const std::vector<SynsetList>& wordItems);
+  // Stores text under "DataBase"; a failure is logged and noted in StoreFailed.
+  void StoreDataBaseText(const std::string& text);
+
   std::shared_ptr<wordnet::WordNetEngine> reader_;
   std::optional<wordnet::WordNetError> loadError_;
   bool loaded_ = false;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "tools/common/ParallelRanges.h"
+
 namespace tools::wordnet {
 namespace {
 
@@ -48,9 +50,28 @@ bool WordPicker::IsUsableWord(std::string_view word) {
 }
 
 std::vector<PickedWord> WordPicker::Pick(const std::vector<std::vector<const Synset*>>& wordItems) {
+  // Each lemma gives at most one word, decided by its own synsets alone: ranges of lemmas are
+  // picked side by side and joined in order.
+  constexpr std::size_t kLemmasPerThread = 8192;
+  std::vector<std::vector<PickedWord>> ranges(ParallelRangeCount(wordItems.size(), kLemmasPerThread));
+  ParallelRanges(wordItems.size(), kLemmasPerThread, [&](std::size_t range, std::size_t first, std::size_t last) {
+    ranges[range] = PickRange(wordItems, first, last);
+  });
+  if (ranges.size() == 1) return std::move(ranges.front());
   std::vector<PickedWord> picked;
-  picked.reserve(wordItems.size());
-  for (const auto& synsets : wordItems) {
+  std::size_t count = 0;
+  for (const auto& range : ranges) count += range.size();
+  picked.reserve(count);
+  for (const auto& range : ranges) picked.insert(picked.end(), range.begin(), range.end());
+  return picked;
+}
+
+std::vector<PickedWord> WordPicker::PickRange(const std::vector<std::vector<const Synset*>>& wordItems,
+                                              std::size_t first, std::size_t last) {
+  std::vector<PickedWord> picked;
+  picked.reserve(last - first);
+  for (std::size_t lemma = first; lemma < last; ++lemma) {
+    const auto& synsets = wordItems[lemma];
     for (const Synset* synset : synsets) {
       if (synset == nullptr || IsWordIsDigit(synset)) continue;
       const PickedWord* served = nullptr;

@@ -3,6 +3,7 @@
 // pass over number synsets, and take the first word that is free of markup characters and
 // digits and not written wholly in capitals.
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +24,11 @@ class WordPicker {
   static bool IsUsableWord(std::string_view word);
   // One pick per lemma that has a usable word, in lemma order.
   static std::vector<PickedWord> Pick(const std::vector<std::vector<const Synset*>>& wordItems);
+
+ private:
+  // The picks of the lemmas first..last.
+  static std::vector<PickedWord> PickRange(const std::vector<std::vector<const Synset*>>& wordItems,
+                                           std::size_t first, std::size_t last);
 };
 
 }  // namespace tools::wordnet

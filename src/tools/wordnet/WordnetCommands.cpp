@@ -9,9 +9,10 @@
 #include "platform/core/World.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/StorePath.h"
+#include "tools/common/KeepUntilExit.h"
+#include "tools/common/PendingOutputs.h"
 #include "tools/common/ProgressBar.h"
 #include "tools/common/ToolFailure.h"
-#include "tools/common/ToolOutput.h"
 #include "tools/wordnet/GameManager.h"
 #include "tools/wordnet/WordCheck.h"
 #include "tools/wordnet/WordNetDirectory.h"
@@ -71,17 +72,23 @@ void RunBuild(const BuildArguments& args) {
     builder->SetWord();
   }
   if (builder->StoreFailed()) FailTool(storePath + ": cannot store \"DataBase\"");
-  // References, not copies: the noun text alone is 11 MB.
+  // References, not copies: the noun text alone is 11 MB. The files are written now and
+  // synced at the very end, after the store's own syncs as it closes.
+  PendingOutputs outputs;
   using Output = std::pair<const std::string&, const std::string&>;
   for (const auto& [path, text] : {Output{args.nounsOut, builder->NounDataBaseText()},
                                    Output{args.adjectivesOut, builder->AdjectiveDataBaseText()}}) {
     if (path.empty()) continue;
-    ToolStatus written = WriteOutputAtomically(path, text.empty() ? std::string("{\"words\":[]}") : text);
+    ToolStatus written = outputs.Add(path, text.empty() ? std::string_view("{\"words\":[]}") : std::string_view(text));
     if (!written) FailTool(written.message);
   }
+  store.value().reset();
+  if (ToolStatus committed = outputs.Commit(); !committed) FailTool(committed.message);
+  builder->Store = nullptr;
   std::fprintf(stderr, "wordnet: %zu noun records, %zu adjective records; \"DataBase\" stored in %s\n",
                RecordCount(builder->NounDataBaseText()), RecordCount(builder->AdjectiveDataBaseText()),
                storePath.c_str());
+  KeepUntilExit(builder->SharedReader());
 }
 
 void RunCheckWord(const std::string& word, const std::string& dir) {

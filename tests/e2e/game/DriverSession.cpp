@@ -32,6 +32,11 @@ std::vector<nlohmann::ordered_json> DriverSession::Run(const std::vector<std::st
   arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
   std::vector<std::string> lines = commands;
   lines.push_back("quit");
+  // Analytics: the run's own configuration folder and a test key, never the developer's settings.
+  setenv("XDG_CONFIG_HOME", (folder_.Path() / "config").c_str(), 1);
+  setenv("GLOSSRING_ANALYTICS_KEY", analyticsKey.c_str(), 1);
+  unsetenv("GLOSSRING_ANALYTICS_PRODUCT_ENDPOINT");
+  unsetenv("GLOSSRING_ANALYTICS_APP_ENDPOINT");
   const testsupport::ProcessResult run = testsupport::ChildProcess::Run(GameProgram().string(), arguments, lines);
   errors_ = run.err;
   if (run.exitCode != 0) throw std::runtime_error("the game failed: " + errors_);

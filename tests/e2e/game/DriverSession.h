@@ -32,6 +32,12 @@ class DriverSession {
 
   // The built game program.
   static std::filesystem::path GameProgram();
+  const std::filesystem::path& StoreFile() const { return storeFile_; }
+  // The folder whose glossring/analytics.conf the game reads.
+  std::filesystem::path ConfigFolder() const { return folder_.Path() / "config"; }
+
+  // The product-analytics key the game is given; any text, malformed ones too.
+  std::string analyticsKey = "0123456789abcdef0123456789abcdef";
 
  private:
   testsupport::ScratchDirectory folder_{"glossring-e2e"};

@@ -101,14 +101,13 @@ TEST(FlowEndToEndTest, BackKeyLeavesThePlayScreenOnlyAfterTheTutorial) {
   for (const bool watched : {false, true}) {
     DriverSession session;
     session.Store("Player", Profile(Json::array(), watched));
-    // The ring rolls in for half a second before its buttons can be pressed.
+    // The play screen rolls in for half a second before its buttons stand still under a finger.
     const auto answers = session.Run({"frames 1", "tap PlayButton", "tap ChapterButton1", "tap LevelButton1",
-                                      "advance 0.6", "tap HintButton", "advance 0.5", "state", "back", "advance 0.5",
+                                      "advance 0.5", "tap HintButton", "advance 0.5", "state", "back", "advance 0.5",
                                       "state"},
                                      kChapters);
     ASSERT_EQ(answers.size(), 11u) << session.Errors();
-    // Before the tutorial is done, its first step holds the hint button and the back key.
-    EXPECT_EQ(answers[7]["popups"], watched ? Json::array({"BuyTipPopup"}) : Json::array());
+    EXPECT_EQ(answers[7]["popups"], Json::array({"BuyTipPopup"}));
     EXPECT_EQ(answers[10]["popups"], Json::array()) << "the hint popup closes either way";
     EXPECT_EQ(answers[10]["screen"], watched ? "LocationMenu" : "Play") << "tutorial watched: " << watched;
   }
@@ -130,7 +129,7 @@ TEST(FlowEndToEndTest, EachMoveStartsAndStopsItsMusicAtTheMusicVolume) {
   player["MusicVolume"] = 0.5;
   session.Store("Player", player.dump());
   const auto answers = session.Run({"frames 1", "tap PlayButton", "tap ChapterButton1", "sounds", "tap LevelButton1",
-                                    "sounds", "back", "advance 0.6", "sounds", "tap LevelButton1", "advance 0.6",
+                                    "sounds", "back", "advance 0.6", "sounds", "tap LevelButton1", "advance 0.5",
                                     "tap MenuButton", "advance 0.5", "sounds", "tap MainMenuYesButton", "sounds",
                                     "advance 0.6", "sounds"},
                                    kChapters);
@@ -170,7 +169,7 @@ TEST(FlowEndToEndTest, HintPopupNamesItsPriceInTheBuildLanguage) {
     std::vector<std::string> arguments = kChapters;
     arguments.insert(arguments.end(), {"--language", language});
     const auto answers = session.Run({"frames 1", "tap PlayButton", "tap ChapterButton1", "tap LevelButton1",
-                                      "advance 0.6", "tap HintButton", "advance 0.5", "text HintPriceLabel",
+                                      "advance 0.5", "tap HintButton", "advance 0.5", "text HintPriceLabel",
                                       "tap HintNoButton", "advance 0.5", "state"},
                                      arguments);
     ASSERT_EQ(answers.size(), 11u) << session.Errors();

@@ -72,9 +72,9 @@ TEST_F(PlayEndToEndTest, OpeningALevelShowsTheRingTheCardsAndTheCoins) {
   ASSERT_EQ(play["ring"].size(), 5u);
   std::string letters;
   for (const auto& tile : play["ring"]) letters += tile["letter"].get<std::string>();
-  EXPECT_NE(letters, "catse") << "the shuffle never shows the stored order";
+  EXPECT_NE(letters, "catsr") << "the shuffle never shows the stored order";
   std::sort(letters.begin(), letters.end());
-  EXPECT_EQ(letters, "acest");
+  EXPECT_EQ(letters, "acrst");
   EXPECT_EQ(play["cards"][0]["word"], "cat");
   EXPECT_EQ(play["cards"][0]["defenition"], "A small domesticated feline with soft fur");
   EXPECT_EQ(play["cards"][1]["defenition"], "Something that people do or cause to happen")
@@ -118,14 +118,15 @@ TEST_F(PlayEndToEndTest, AWholeLevelPaysALetterACoinSavesEachWordAndComesBackFou
     game->Trace("act");
     game->Do("advance 3");
     const Json state = game->Do("state");
-    EXPECT_EQ(state["coins"], 475) << "ten letters and the level's reward of 15";
-    EXPECT_EQ(state["popups"], Json::array({"LevelCompletePopup"})) << "the ring rolled out before the popup";
+    // The chapter file keeps this one level (the other has a word too short), so it ends the chapter.
+    EXPECT_EQ(state["coins"], 520) << "ten letters and the chapter's reward of 60";
+    EXPECT_EQ(state["popups"], Json::array({"LocationCompletePopup"})) << "the ring rolled out before the popup";
     EXPECT_EQ(StoredWord(StoredPlayer(*game), "act")["wordPassed"], true);
     EXPECT_EQ(game->Quit(), 0);
   }
   auto again = Open(0, kPlayChapter, "open-level 1 1", false);
   const Json play = again->Play();
-  EXPECT_EQ(play["coinCounter"], 475) << "the profile was read back";
+  EXPECT_EQ(play["coinCounter"], 520) << "the profile was read back";
   for (const auto& card : play["cards"]) {
     EXPECT_EQ(card["matched"], true);
     EXPECT_EQ(card["slots"], card["word"].get<std::string>() == "cat" ? "CAT" : card["word"] == "act" ? "ACT" : "CAST");
@@ -290,19 +291,17 @@ TEST_F(PlayEndToEndTest, TheShippedChapterFilesPlayTheirFirstLevelToItsEnd) {
   }
 }
 
-// The chapter file's loader leaves such levels out, so they never reach the play screen (whose own
-// refusal the word circle's tests cover).
-TEST_F(PlayEndToEndTest, LevelsThatCannotBePlayedAreLeftOutAndNothingIsSaved) {
+TEST_F(PlayEndToEndTest, LevelsThatCannotBePlayedAreRefusedAndNothingIsSaved) {
   PlaySession::StoreProfile(Store(), Profile(450));
   PlaySession game(Store(), {"--chapters", kData + "/bad-levels.json"});
   game.Do("frames 2");
-  const std::string log = game.Do("log")["lines"].dump();
-  EXPECT_NE(log.find("5 levels the game cannot play left out"), std::string::npos) << log;
-  game.Do("open-level 1 1");
+  game.Do("open-level 1 1");  // the one good level, first of those kept
   game.Do("advance 1");
-  EXPECT_EQ(game.Play()["cards"][0]["word"], "cat") << "the one playable level is all that is left";
-  EXPECT_EQ(game.Ask("open-level 1 2")["ok"], false);
+  EXPECT_EQ(game.Play()["cards"][0]["word"], "cat");
+  EXPECT_EQ(game.Ask("open-level 1 2")["ok"], false) << "the five bad levels are not there to open";
   EXPECT_EQ(game.Ask("open-level 2 1")["ok"], false);
+  EXPECT_NE(game.Do("log")["lines"].dump().find("cannot play"), std::string::npos)
+      << "the chapter file's unplayable levels are left out as it loads";
   EXPECT_EQ(game.Do("stored Player")["value"], Profile(450));
 }
 

@@ -1,5 +1,7 @@
 #include "tools/common/ToolOutput.h"
 
+#include "tools/common/PendingOutputs.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -49,6 +51,29 @@ TEST(ToolOutputTest, FailureNamesTheFileAndKeepsTheOldContent) {
   EXPECT_FALSE(WriteOutputAtomically(blocked, "text"));
   EXPECT_EQ(ReadFileText(blocked + "/keep"), "kept");
   EXPECT_EQ(FilesIn(scratch.Path()), 1u);
+}
+
+TEST(ToolOutputTest, PendingOutputsAppearTogetherOnCommitAndVanishWithoutIt) {
+  testsupport::ScratchDirectory scratch;
+  const std::string first = scratch.File("first.json");
+  const std::string second = scratch.File("second.json");
+  std::ofstream(second) << "old";
+  {
+    PendingOutputs outputs;
+    ASSERT_TRUE(outputs.Add(first, "one"));
+    ASSERT_TRUE(outputs.Add(second, "two"));
+    EXPECT_FALSE(std::filesystem::exists(first));
+    EXPECT_EQ(ReadFileText(second), "old");
+    ASSERT_TRUE(outputs.Commit());
+  }
+  EXPECT_EQ(ReadFileText(first), "one");
+  EXPECT_EQ(ReadFileText(second), "two");
+  {
+    PendingOutputs abandoned;  // a run that failed before its end
+    ASSERT_TRUE(abandoned.Add(first, "never"));
+  }
+  EXPECT_EQ(ReadFileText(first), "one");
+  EXPECT_EQ(FilesIn(scratch.Path()), 2u);
 }
 
 TEST(ToolOutputTest, DashMeansStandardOutput) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Text.h"
+
 namespace tools {
 namespace {
 
@@ -127,6 +129,34 @@ TEST(DictionaryImporterTest, ANewImportReplacesTheOldResultAndReportsProgressToT
   EXPECT_EQ(importer.Accepted()[0].defenition, u"Другое описание этого зверя.");
   EXPECT_EQ(lastDone, second.size());
   EXPECT_EQ(lastTotal, second.size());
+}
+
+// Enough entries for several batches parsed on several threads: duplicates are still found
+// against every entry accepted before, across batches, and lines stay right.
+TEST(DictionaryImporterTest, LargeImportsFindDuplicatesAcrossBatchesInTextOrder) {
+  auto name = [](int n) {
+    std::u16string word;
+    for (; n > 0 || word.empty(); n /= 30) word.push_back(static_cast<char16_t>(u'а' + n % 30));
+    return u"СЛОВ" + word;
+  };
+  std::vector<std::u16string> entries;
+  constexpr int kDistinct = 40000;
+  constexpr int kTotal = 100000;
+  for (int i = 0; i < kTotal; ++i) {
+    const std::u16string word = engine::text::ToUpper(name(i % kDistinct));
+    const std::string number = std::to_string(i);
+    entries.push_back(word + u" ж. Очень длинное описание номер " + std::u16string(number.begin(), number.end()) + u".");
+  }
+  DictionaryImporter importer;
+  importer.Import(Dictionary(entries));
+  ASSERT_EQ(importer.Accepted().size(), static_cast<std::size_t>(kDistinct));
+  ASSERT_EQ(importer.Skipped().size(), static_cast<std::size_t>(kTotal - kDistinct + 1));  // and the title
+  EXPECT_EQ(importer.Accepted().back().line, kDistinct * 2 + 1);
+  for (std::size_t i = 1; i < importer.Skipped().size(); ++i) {
+    ASSERT_EQ(importer.Skipped()[i].reason, EntryVerdict::DuplicateWord) << i;
+  }
+  EXPECT_EQ(importer.Skipped().back().word, engine::text::ToLower(name((kTotal - 1) % kDistinct)));
+  EXPECT_EQ(importer.Skipped().back().line, kTotal * 2 + 1);
 }
 
 TEST(DictionaryImporterTest, EmptyTextGivesNothing) {

@@ -43,5 +43,32 @@ TEST(DictionaryTextDecoderTest, ReportsBrokenLinesWithLineAndColumn) {
   }
 }
 
+// A text large enough to be read in ranges on several threads: the decoding is the same as in
+// one piece, and a fault far down is told with the line counted from the top, by Check too.
+TEST(DictionaryTextDecoderTest, LargeTextsReadInRangesDecodeAndReportAsOne) {
+  std::string bytes;
+  std::u16string expected;
+  for (int i = 0; i < 400000; ++i) {
+    const std::string number = std::to_string(i);
+    bytes += "СЛОВО " + number + " \xF0\x9F\x90\x88 ж. Смысл.\r\n";
+    expected += u"СЛОВО " + std::u16string(number.begin(), number.end()) + u" \U0001F408 ж. Смысл.\r\n";
+  }
+  DictionaryTextDecoder::Problem problem;
+  const auto text = DictionaryTextDecoder::Decode(bytes, problem);
+  ASSERT_TRUE(text.has_value()) << problem.what;
+  EXPECT_TRUE(*text == expected);
+  EXPECT_TRUE(DictionaryTextDecoder::Check(bytes, problem));
+
+  const std::size_t lineStart = bytes.find("СЛОВО 350000 ");
+  bytes.insert(lineStart + 4, "\xCA");  // after "СЛ", two bytes a letter
+  for (bool decode : {true, false}) {
+    DictionaryTextDecoder::Problem fault;
+    EXPECT_FALSE(decode ? DictionaryTextDecoder::Decode(bytes, fault).has_value() : DictionaryTextDecoder::Check(bytes, fault));
+    EXPECT_EQ(fault.line, 350001);
+    EXPECT_EQ(fault.column, 5);
+    EXPECT_NE(fault.what.find("0xCA"), std::string::npos) << fault.what;
+  }
+}
+
 }  // namespace
 }  // namespace tools

@@ -1,0 +1,30 @@
+#pragma once
+// Posts one JSON body to an upload endpoint with libcurl. Only https endpoints are taken, and
+// plain http only to this machine's loopback address (a local test server); no redirect is
+// followed and certificates are checked. Headers may hold secrets: nothing here logs them.
+
+#include <atomic>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace analytics {
+
+class HttpPoster {
+ public:
+  struct Reply {
+    long status = 0;    // the HTTP status, 0 when no answer came
+    bool Accepted() const { return status >= 200 && status < 300; }
+  };
+
+  // https://..., or http://127.0.0.1, http://localhost or http://[::1] with any port and path.
+  static bool IsAllowedEndpoint(std::string_view url);
+  // Whether this libcurl can speak https (the app client's dependency check).
+  static bool HttpsAvailable();
+
+  // Posts body; a transfer stops early once cancel becomes true.
+  static Reply Post(const std::string& url, const std::vector<std::string>& headers, const std::string& body,
+                    const std::atomic<bool>& cancel);
+};
+
+}  // namespace analytics

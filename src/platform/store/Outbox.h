@@ -1,0 +1,56 @@
+#pragma once
+// A durable queue of texts beside the key-value store, in the same database file: messages that
+// must outlive a crash until something downstream has taken them (events waiting for their
+// upload). Each append is one transaction with full syncing, so a message is either kept
+// whole or not at all. Safe to use from two threads (the game appends, an uploader reads and
+// removes); a mutex serialises the one connection.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/Result.h"
+#include "platform/store/StoreError.h"
+
+struct sqlite3;
+
+namespace engine {
+
+class Outbox {
+ public:
+  struct Message {
+    std::int64_t id = 0;
+    std::string payload;
+  };
+  using OpenResult = Result<std::unique_ptr<Outbox>, StoreError>;
+
+  // Opens the queue in the database file at location (":memory:" for a private in-memory one).
+  // At most capacity messages are kept over all channels; an append beyond that drops the oldest.
+  static OpenResult Open(const std::string& location, std::size_t capacity);
+
+  ~Outbox();
+  Outbox(const Outbox&) = delete;
+  Outbox& operator=(const Outbox&) = delete;
+
+  // Appends payload to channel and trims the oldest messages beyond capacity, in one transaction.
+  bool Append(std::string_view channel, std::string_view payload);
+  // The oldest messages of channel, at most limit, oldest first.
+  std::vector<Message> Peek(std::string_view channel, std::size_t limit) const;
+  // Removes the messages with these ids, in one transaction.
+  bool Remove(const std::vector<std::int64_t>& ids);
+  // Messages kept in channel.
+  std::size_t Count(std::string_view channel) const;
+
+ private:
+  Outbox(sqlite3* db, std::size_t capacity) : db_(db), capacity_(capacity) {}
+
+  mutable std::mutex mutex_;
+  sqlite3* db_;
+  std::size_t capacity_;
+};
+
+}  // namespace engine
