@@ -77,6 +77,7 @@ class WordCirlceController : public engine::ComponentOf<WordCirlceController> {
   WordItemController* CurrentWordItem() const { return currentWordItem_.Get(); }
   void SetCurrentWordItem(engine::Ref<WordItemController> item) { currentWordItem_ = std::move(item); }
   float PreviuosWordMatchedTime() const { return previuosWordMatchedTime_; }
+  void SetPreviuosWordMatchedTime(float seconds) { previuosWordMatchedTime_ = seconds; }
   float PreviousLevelCompleteTime() const { return previousLevelCompleteTime_; }
   void SetPreviousLevelCompleteTime(float seconds) { previousLevelCompleteTime_ = seconds; }
   float PreviuosLocationComplete() const { return previuosLocationComplete_; }

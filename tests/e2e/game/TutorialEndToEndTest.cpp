@@ -15,7 +15,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 const std::string kData = GLOSSRING_TEST_DATA_DIR;
-const std::vector<std::string> kPlayChapter{"--chapters", kData + "/play-chapter.json"};
+const std::vector<std::string> kPlayChapter{"--chapters", kData + "/tutorial-chapter.json"};
 const std::string kNewPlayer =
     R"({"Coins":450,"MusicVolume":1,"SoundVolume":1,"gender":"male","age":"belowEighteen","tutorialWatched":false})";
 
