@@ -92,6 +92,9 @@ Json PlayDriverState::Tutorial(const MainGameManager& game) {
   tutorial["allowSwipe"] = game.AllowSwipeDifinitionBar;
   tutorial["allowLine"] = game.AllowLineWord;
   tutorial["allowTip"] = game.AllowHitTip;
+  tutorial["swiping"] = game.SwipingDifenitionBar;
+  const engine::Ref<engine::SceneObject>& pointer = game.CurrentTutorialObject;
+  tutorial["pointer"] = pointer && pointer->ActiveSelf() ? Json(pointer->Name()) : Json(nullptr);
   return tutorial;
 }
 

@@ -8,6 +8,7 @@
 #include "scene/PlayScreenCards.h"
 #include "scene/PlayScreenRing.h"
 #include "scene/SceneWidgets.h"
+#include "scene/TutorialPointers.h"
 
 namespace scene {
 namespace {
@@ -51,7 +52,7 @@ void PlayScreen::Build(const SceneParts& parts) {
   BuildTopBar(screen, *circle);
   BuildButtons(screen, circle);
   parts.game->MainWordCirlceController = circle;
-  BuildTutorials(parts, screen);
+  TutorialPointers::Build(parts, screen, circle);
 }
 
 void PlayScreen::BuildTopBar(const engine::Ref<engine::SceneObject>& screen,
@@ -95,36 +96,6 @@ void PlayScreen::BuildButtons(const engine::Ref<engine::SceneObject>& screen,
   price->SetFont(kLetterFont);
   price->SetColor(kButtonInk);
   circle->HintButton = hintObject;
-}
-
-void PlayScreen::BuildTutorials(const SceneParts& parts, const engine::Ref<engine::SceneObject>& screen) {
-  struct Pointer {
-    const char* name;
-    engine::Vector3 position;
-    engine::Ref<engine::SceneObject> MainGameManager::*field;
-    engine::Ref<engine::Text> LanguageManager::*label;
-  };
-  const Pointer pointers[] = {
-      {"DefenitionBarTutorialal",
-       {0.0f, 60.0f, 0.0f},
-       &MainGameManager::DefenitionBarTutorialal,
-       &LanguageManager::DefenitionBarTutorial},
-      {"WordCircleTutorial",
-       {0.0f, -420.0f, 0.0f},
-       &MainGameManager::WordCircleTutorial,
-       &LanguageManager::WordCircleTutorial},
-      {"TipTutorial", {300.0f, -700.0f, 0.0f}, &MainGameManager::TipTutorial, &LanguageManager::TipTutorial},
-  };
-  for (const Pointer& pointer : pointers) {
-    engine::Ref<engine::Image> card =
-        SceneWidgets::Panel(screen, pointer.name, pointer.position, {820.0f, 220.0f}, look::kInk, 40.0f);
-    engine::Ref<engine::SceneObject> object(card->Object());
-    engine::Ref<engine::Text> label = SceneWidgets::Label(object, "Label", {}, {780.0f, 200.0f}, 44.0f);
-    label->SetColor(engine::Color::White());
-    (*parts.language).*pointer.label = label;
-    object->SetActive(false);
-    (*parts.game).*pointer.field = object;
-  }
 }
 
 }  // namespace scene

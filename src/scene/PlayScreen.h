@@ -1,7 +1,7 @@
 #pragma once
 // Builds the play screen: the word circle's object with the ring and its tiles, the definition bar
 // with its three cards and their answer slots, the coin counter, the hint, mix, menu and back
-// buttons, under the play screen's own input switch; also the three tutorial pointers.
+// buttons, under the play screen's own input switch; then the tutorial pointers (TutorialPointers).
 
 #include "scene/SceneParts.h"
 
@@ -15,7 +15,6 @@ class PlayScreen {
  private:
   static void BuildTopBar(const engine::Ref<engine::SceneObject>& screen, WordCirlceController& circle);
   static void BuildButtons(const engine::Ref<engine::SceneObject>& screen, const engine::Ref<WordCirlceController>& circle);
-  static void BuildTutorials(const SceneParts& parts, const engine::Ref<engine::SceneObject>& screen);
 };
 
 }  // namespace scene

@@ -80,6 +80,22 @@ GameTestScene::GameTestScene() : store(engine::KeyValueStore::OpenInMemory()) {
 
 GameTestScene::~GameTestScene() { engine::KeyValueStore::SetCurrent(nullptr); }
 
+void GameTestScene::ShowLevel(const std::shared_ptr<data::LevelCollection>& level) {
+  circle->SetCurrentLevel(level);
+  std::shared_ptr<data::SerializedWord> record;
+  for (const auto& word : level->words) {
+    if (word && !word->wordPassed) {
+      record = word;
+      break;
+    }
+  }
+  if (!record && !level->words.empty()) record = level->words.front();
+  card->OriginalWord = record ? record->word : std::string();
+  card->SetWordIsMatched(record && record->wordPassed);
+  card->AssociatedWordBarController->AssociatedSerializedWord = record;
+  circle->SetCurrentWordItem(card);
+}
+
 namespace testdata {
 
 std::shared_ptr<data::SerializedWord> Word(const std::string& word) {

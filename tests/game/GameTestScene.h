@@ -24,6 +24,9 @@ class GameTestScene {
 
   // Runs the first frame, in which start-up happens.
   void Start() { world.Step(); }
+  // Puts level on the play screen as far as the popups look at it: the level, and its first open
+  // word on the one card, which becomes the current one (the scene has no ring to set up).
+  void ShowLevel(const std::shared_ptr<data::LevelCollection>& level);
   // The profile text stored under "Player", if any.
   std::optional<std::string> StoredPlayer() const { return store->Get(MainGameManager::PlayerKey); }
 

@@ -15,7 +15,7 @@ class PopupRulesTest : public testing::Test {
     scene.Start();
     auto selected = testdata::Chapter(0, 1);
     scene.game->CurrentSelectedLocation = selected;
-    scene.circle->SetWordCirle(selected->Levels[0], true);
+    scene.ShowLevel(selected->Levels[0]);
   }
   bool HintOpen() const { return scene.game->BuyTipPopup->ActiveSelf(); }
   data::User Stored() const { return engine::FromJson<data::User>(scene.StoredPlayer().value()).value(); }
@@ -51,7 +51,7 @@ TEST_F(PopupRulesTest, HintPopupOpensOnlyForAnOpenWordOutsideAStroke) {
     fresh.store->Set("Player", R"({"gender":"male","age":"belowEighteen"})");
     fresh.Start();
     fresh.game->CurrentSelectedLocation = testdata::Chapter(0, 1);
-    fresh.circle->SetWordCirle(fresh.game->CurrentSelectedLocation->Levels[0], true);
+    fresh.ShowLevel(fresh.game->CurrentSelectedLocation->Levels[0]);
     c.arrange(fresh);
     fresh.game->ShowBuyTipPopup();
     EXPECT_EQ(fresh.game->BuyTipPopup->ActiveSelf(), c.opens) << c.name;
@@ -71,7 +71,7 @@ TEST_F(PopupRulesTest, TutorialHintStepEndsWithTheHintButtonEvenBeforeHintsAreAl
     fresh.store->Set("Player", R"({"gender":"male","age":"belowEighteen"})");
     fresh.Start();
     fresh.game->CurrentSelectedLocation = testdata::Chapter(0, 1);
-    fresh.circle->SetWordCirle(fresh.game->CurrentSelectedLocation->Levels[0], true);
+    fresh.ShowLevel(fresh.game->CurrentSelectedLocation->Levels[0]);
     fresh.game->PlayingTutorial = true;
     fresh.game->CurrentTutorialItem = MainGameManager::TutorialItem::Tip;
     fresh.game->AllowHitTip = allowed;

@@ -165,14 +165,6 @@ class MainGameManager : public engine::ComponentOf<MainGameManager> {
   // Fills (paying the chapter's reward once) and opens the chapter-complete popup.
   void ShowLocationCompletePopup();
 
-  // --- tutorial ---
-  // Ends the tutorial step on show: its routine stops, its pointer hides, no step is playing.
-  void StopTutorial();
-  // Step 1 (the definition bar), step 2 (the word circle) and step 3 (the hint), after delay seconds.
-  void PlayDefenitionTutorial(float delay);
-  void PlayWordCircleTutorial(float delay);
-  void PlayTipTutorial(float delay);
-
   // --- screens and navigation ---
   // Main menu to the chapters menu, reported as Play.
   void Play();
@@ -188,8 +180,6 @@ class MainGameManager : public engine::ComponentOf<MainGameManager> {
   void SelectLevel(std::shared_ptr<LevelCollection> level, bool playMusic);
   // Play screen back to the level menu, once the tutorial is done and nothing is in progress.
   void ReturnToLocationMenu();
-  // Merges the stored chapters into the loaded chapter list, as opening the chapters menu does.
-  void MergeStoredProgress() { FetchProgress(); }
   // Chapters menu to the main menu.
   void BackToMainMenu();
   // Level menu to the chapters menu.
@@ -211,6 +201,17 @@ class MainGameManager : public engine::ComponentOf<MainGameManager> {
   // The chapter and level buttons now shown (empty before a menu was drawn).
   std::vector<engine::Ref<LocationButtonController>> ShownLocationButtons() const;
   std::vector<engine::Ref<LevelButtonController>> ShownLevelButtons() const;
+
+  // Merges the stored chapters into the loaded chapter list, as opening the chapters menu does.
+  void MergeStoredProgress() { FetchProgress(); }
+
+  // --- tutorials ---
+  // Step 1 (the definition bar), step 2 (the word circle) and step 3 (the hint), after delay seconds.
+  void PlayDefenitionTutorial(float delay);
+  void PlayWordCircleTutorial(float delay);
+  void PlayTipTutorial(float delay);
+  // Ends the tutorial step on show: its routine stops, its pointer hides, no step is playing.
+  void StopTutorial();
 
   // --- rewards ---
   // Coins already paid as the reward of level (with its last word, or by a completion popup).
@@ -261,6 +262,13 @@ class MainGameManager : public engine::ComponentOf<MainGameManager> {
   std::int32_t GetLevelIndex() const;
   void UpdateReadouts();
   engine::Task PlayBackgroundAsync();
+  // The tutorial's three step routines.
+  engine::Task PlayDefenitionTutorialAsync(float delay);
+  engine::Task PlayWordCircleTutorialAsync(float delay);
+  engine::Task PlayTipTutorialAsync(float delay);
+  // Whether the level on screen still has a word to find, and whether the card in view takes a trace.
+  bool TutorialLevelOpen() const;
+  bool TutorialCardOpen() const;
   engine::Task HidePopupAsync(engine::Ref<engine::SceneObject> popup);
   void SetScreenInput(bool on);
   engine::Task ShowLocationsMenuAsync();

@@ -1,6 +1,49 @@
-// MainGameManager: the first-play tutorial's steps. Ending a step is here; the steps themselves
-// grow in this file.
+// MainGameManager: the first-play tutorial. Three steps, each a timed routine that sets the input
+// gates and shows its pointer; the input handlers of the play screen chain them (the player's
+// swipe starts the circle step, the first trace the hint step, the hint button ends it all).
 #include "game/flow/MainGameManager.h"
+
+#include "game/play/WordCirlceController.h"
+#include "game/ui/MenuSwiper.h"
+#include "platform/core/Routine.h"
+#include "platform/tween/Tweens.h"
+
+namespace {
+
+// Pointer entrance: each pointer starts big and shrinks to its resting scale.
+constexpr float kPointerGrowSeconds = 0.2f;
+constexpr float kDefenitionPointerStartScale = 7.0f;
+constexpr float kDefenitionPointerScale = 1.0f;
+constexpr float kCirclePointerStartScale = 50.0f;
+constexpr float kCirclePointerScale = 8.4499f;
+constexpr float kTipPointerStartScale = 100.0f;
+constexpr float kTipPointerScale = 1.0f;
+// Pauses of the bar's demonstration, and the first second in which a pointer only reads.
+constexpr float kDemonstrationPause = 0.5f;
+constexpr float kPointerReadSeconds = 1.0f;
+
+engine::Vector3 All(float value) { return {value, value, value}; }
+
+}  // namespace
+
+void MainGameManager::PlayDefenitionTutorial(float delay) {
+  StopTutorial();
+  // A level with every word found has nothing left to trace or hint, and the step would hold
+  // the player on the play screen for ever: no step starts there.
+  if (!DefenitionBarTutorialPlayed && TutorialLevelOpen()) {
+    TutorialRoutine = StartRoutine(PlayDefenitionTutorialAsync(delay));
+  }
+}
+
+void MainGameManager::PlayWordCircleTutorial(float delay) {
+  StopTutorial();
+  if (!WordCircleTutorialPlayed) TutorialRoutine = StartRoutine(PlayWordCircleTutorialAsync(delay));
+}
+
+void MainGameManager::PlayTipTutorial(float delay) {
+  StopTutorial();
+  if (!TipTutorialPlayed) TutorialRoutine = StartRoutine(PlayTipTutorialAsync(delay));
+}
 
 void MainGameManager::StopTutorial() {
   if (TutorialRoutine) {
@@ -11,6 +54,103 @@ void MainGameManager::StopTutorial() {
   const TutorialItem stopped = CurrentTutorialItem;
   CurrentTutorialItem = TutorialItem::None;
   PlayingTutorial = false;
+  // Only the step just stopped counts as played: a start skips a step only when it interrupts itself.
   WordCircleTutorialPlayed = stopped == TutorialItem::WordCircle;
   DefenitionBarTutorialPlayed = stopped == TutorialItem::DefenitionBar;
+}
+
+engine::Task MainGameManager::PlayDefenitionTutorialAsync(float delay) {
+  AllowSwipeDifinitionBar = false;
+  AllowLineWord = false;
+  PlayingTutorial = true;
+  co_await engine::Seconds(delay);
+
+  CurrentTutorialItem = TutorialItem::DefenitionBar;
+  if (DefenitionBarTutorialal) {
+    DefenitionBarTutorialal->SetLocalScale(All(kDefenitionPointerStartScale));
+    engine::tween::Scale(DefenitionBarTutorialal, kDefenitionPointerScale, kPointerGrowSeconds);
+    DefenitionBarTutorialal->SetActive(true);
+    CurrentTutorialObject = DefenitionBarTutorialal;
+    if (MainWordCirlceController && MainWordCirlceController->DefenitionBar) {
+      DefenitionBarTutorialal->SetPosition(MainWordCirlceController->DefenitionBar->Position());
+    }
+  }
+  co_await engine::Seconds(kDemonstrationPause);
+
+  const auto swipe = [this](bool goLeft) {
+    MenuSwiper* bar =
+        MainWordCirlceController ? MainWordCirlceController->AssociatedDefenitionBarController.Get() : nullptr;
+    if (bar != nullptr) bar->SwipeToNextWordItem(goLeft);
+  };
+  swipe(true);
+  co_await engine::Seconds(kDemonstrationPause);
+
+  swipe(false);
+  co_await engine::Seconds(kDemonstrationPause);
+
+  AllowSwipeDifinitionBar = true;
+}
+
+engine::Task MainGameManager::PlayWordCircleTutorialAsync(float delay) {
+  AllowSwipeDifinitionBar = false;
+  AllowLineWord = false;
+  PlayingTutorial = true;
+  co_await engine::Seconds(delay);
+
+  CurrentTutorialItem = TutorialItem::WordCircle;
+  if (WordCircleTutorial) {
+    WordCircleTutorial->SetActive(true);
+    WordCircleTutorial->SetLocalScale(All(kCirclePointerStartScale));
+    engine::tween::Scale(WordCircleTutorial, kCirclePointerScale, kPointerGrowSeconds);
+    CurrentTutorialObject = WordCircleTutorial;
+    if (MainWordCirlceController && MainWordCirlceController->Pivot) {
+      WordCircleTutorial->SetPosition(MainWordCirlceController->Pivot->Position());
+    }
+  }
+  if (MainWordCirlceController) MainWordCirlceController->PlayFingerSimulation();
+  co_await engine::Seconds(kPointerReadSeconds);
+
+  AllowLineWord = true;
+  // A card whose word is already found (found in an earlier, interrupted tutorial) takes no
+  // trace, and this step allows no swipe: the player could neither go on nor leave. The bar
+  // may then be swiped, and the swipe starts this step again on the card it brings.
+  if (!TutorialCardOpen()) AllowSwipeDifinitionBar = true;
+}
+
+engine::Task MainGameManager::PlayTipTutorialAsync(float delay) {
+  PlayingTutorial = true;
+  AllowHitTip = false;
+  AllowLineWord = false;
+  co_await engine::Seconds(delay);
+
+  while (MainWordCirlceController && MainWordCirlceController->LineIsDrawning()) co_await engine::NextFrame{};
+  while (MainWordCirlceController && MainWordCirlceController->Matching()) co_await engine::NextFrame{};
+
+  CurrentTutorialItem = TutorialItem::Tip;
+  if (TipTutorial) {
+    TipTutorial->SetActive(true);
+    CurrentTutorialObject = TipTutorial;
+    if (MainWordCirlceController && MainWordCirlceController->HintButton) {
+      TipTutorial->SetPosition(MainWordCirlceController->HintButton->Position());
+    }
+    TipTutorial->SetLocalScale(All(kTipPointerStartScale));
+    engine::tween::Scale(TipTutorial, kTipPointerScale, kPointerGrowSeconds);
+  }
+  co_await engine::Seconds(kPointerReadSeconds);
+
+  AllowHitTip = true;
+}
+
+bool MainGameManager::TutorialLevelOpen() const {
+  const WordCirlceController* circle = MainWordCirlceController.Get();
+  return circle == nullptr || !circle->LevelIsMatched();
+}
+
+bool MainGameManager::TutorialCardOpen() const {
+  const WordCirlceController* circle = MainWordCirlceController.Get();
+  if (circle == nullptr) return true;
+  const WordItemController* card = circle->CurrentWordItem();
+  if (card == nullptr || card->WordIsMatched()) return false;
+  const WordBarController* bar = card->AssociatedWordBarController.Get();
+  return bar == nullptr || !bar->AssociatedSerializedWord || !bar->AssociatedSerializedWord->wordPassed;
 }

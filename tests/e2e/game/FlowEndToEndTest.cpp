@@ -107,7 +107,8 @@ TEST(FlowEndToEndTest, BackKeyLeavesThePlayScreenOnlyAfterTheTutorial) {
                                       "state"},
                                      kChapters);
     ASSERT_EQ(answers.size(), 11u) << session.Errors();
-    EXPECT_EQ(answers[7]["popups"], Json::array({"BuyTipPopup"}));
+    // Before the tutorial is done, its first step holds the hint button and the back key.
+    EXPECT_EQ(answers[7]["popups"], watched ? Json::array({"BuyTipPopup"}) : Json::array());
     EXPECT_EQ(answers[10]["popups"], Json::array()) << "the hint popup closes either way";
     EXPECT_EQ(answers[10]["screen"], watched ? "LocationMenu" : "Play") << "tutorial watched: " << watched;
   }
