@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace tools::detail {
 
@@ -26,6 +28,25 @@ mode_t NewFileMode() {
   const mode_t mask = ::umask(0);
   ::umask(mask);
   return static_cast<mode_t>(0666 & ~mask);
+}
+
+tools::ToolStatus FillTemporaryNextTo(const std::string& path, std::string_view text, mode_t mode, FilledTemporary& out) {
+  std::string pattern = path + ".tmp.XXXXXX";
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  const int fd = ::mkstemp(name.data());
+  if (fd < 0) return ToolStatus::Failure(path + ": cannot create a temporary file next to it: " + ErrnoText());
+  const std::string tempPath(name.data());
+  auto fail = [&](const std::string& what) {
+    const std::string why = path + ": " + what + ": " + ErrnoText();
+    ::close(fd);
+    ::unlink(tempPath.c_str());
+    return ToolStatus::Failure(why);
+  };
+  if (!WriteAll(fd, text)) return fail("cannot write");
+  if (::fchmod(fd, mode) != 0) return fail("cannot set permissions");
+  out = FilledTemporary{fd, tempPath};
+  return ToolStatus::Ok();
 }
 
 }  // namespace tools::detail

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "tools/common/ToolStatus.h"
+
 namespace tools::detail {
 
 // strerror(errno), read at once.
@@ -15,5 +17,13 @@ std::string ErrnoText();
 bool WriteAll(int fd, std::string_view text);
 // 0666 less the umask, so a file made through a rename is not left private at 0600.
 mode_t NewFileMode();
+
+// A temporary file made next to path, holding text with the given mode, still open.
+struct FilledTemporary {
+  int fd = -1;
+  std::string path;
+};
+// Makes it; on failure nothing is left behind and status says why (in path's name).
+tools::ToolStatus FillTemporaryNextTo(const std::string& path, std::string_view text, mode_t mode, FilledTemporary& out);
 
 }  // namespace tools::detail

@@ -47,21 +47,10 @@ ToolStatus PendingOutputs::Add(const std::string& path, std::string_view text) {
     mode = info.st_mode & 0777;  // a replaced file keeps its permissions
   }
 
-  std::string pattern = path + ".tmp.XXXXXX";
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  const int fd = ::mkstemp(name.data());
-  if (fd < 0) return ToolStatus::Failure(path + ": cannot create a temporary file next to it: " + ErrnoText());
-  const std::string tempPath(name.data());
-
-  auto fail = [&](const std::string& what) {
-    const std::string why = path + ": " + what + ": " + ErrnoText();
-    ::close(fd);
-    ::unlink(tempPath.c_str());
-    return ToolStatus::Failure(why);
-  };
-  if (!WriteAll(fd, text)) return fail("cannot write");
-  if (::fchmod(fd, mode) != 0) return fail("cannot set permissions");
+  detail::FilledTemporary temporary;
+  if (ToolStatus made = detail::FillTemporaryNextTo(path, text, mode, temporary); !made) return made;
+  const int fd = temporary.fd;
+  const std::string& tempPath = temporary.path;
 #ifdef SYNC_FILE_RANGE_WRITE
   // Start the write-back now; Commit's fsync then mostly finds it done. Only a hint.
   (void)::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);

@@ -42,21 +42,16 @@ ToolStatus WriteStraight(const std::string& path, std::string_view text) {
 // Writes a temporary file next to path and renames it over path. mode: the permissions the
 // file gets (those of the file it replaces, or a new file's).
 ToolStatus ReplaceAtomically(const std::string& path, std::string_view text, mode_t mode) {
-  std::string pattern = path + ".tmp.XXXXXX";
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  const int fd = ::mkstemp(name.data());
-  if (fd < 0) return ToolStatus::Failure(path + ": cannot create a temporary file next to it: " + ErrnoText());
-  const std::string tempPath(name.data());
-
+  detail::FilledTemporary temporary;
+  if (ToolStatus made = detail::FillTemporaryNextTo(path, text, mode, temporary); !made) return made;
+  const int fd = temporary.fd;
+  const std::string& tempPath = temporary.path;
   auto fail = [&](const std::string& what) {
     const std::string why = path + ": " + what + ": " + ErrnoText();
     ::close(fd);
     ::unlink(tempPath.c_str());
     return ToolStatus::Failure(why);
   };
-  if (!WriteAll(fd, text)) return fail("cannot write");
-  if (::fchmod(fd, mode) != 0) return fail("cannot set permissions");
   if (::fsync(fd) != 0) return fail("cannot flush to disk");
   if (::close(fd) != 0) {
     const std::string why = path + ": cannot close: " + ErrnoText();
