@@ -45,9 +45,10 @@ std::string ToJsonText(const T& value, int indent = -1) {
 }
 
 // Appends the JSON text of a value to out (a caller that knows the size can reserve it first).
+// threads: a long list in it is written on up to that many threads side by side.
 template <class T>
-void AppendJsonText(std::string& out, const T& value, int indent = -1) {
-  detail::JsonTextWriter(out, indent).Write(value);
+void AppendJsonText(std::string& out, const T& value, int indent = -1, int threads = 1) {
+  detail::JsonTextWriter(out, indent, threads).Write(value);
 }
 
 // Reads a value from parsed JSON, starting from a new (default-made) value.

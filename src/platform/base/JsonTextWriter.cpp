@@ -1,10 +1,13 @@
 #include "platform/base/JsonTextWriter.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <thread>
+#include <vector>
 
 #include "platform/base/JsonWriter.h"
 #include "platform/base/Text.h"
@@ -13,6 +16,10 @@ namespace engine::detail {
 namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+// Elements written by one thread at the least: fewer are quicker written in place.
+constexpr std::size_t kElementsPerPart = 4096;
+// Bytes a part gathers before it hands them on.
+constexpr std::size_t kPartBuffer = 1 << 16;
 
 // The length of the well-formed UTF-8 sequence starting at text[at], or 0 when it is not one.
 // prefix is then how many of its bytes were still possible, so the text resumes after them.
@@ -161,6 +168,52 @@ void JsonTextWriter::WriteTree(const Json& json) {
     out_.push_back(c);
     if (c == '\n') out_.append(extra);
   }
+}
+
+bool JsonTextWriter::WorthParts(std::size_t count) const {
+  return threads_ > 1 && count >= 2 * kElementsPerPart;
+}
+
+std::size_t JsonTextWriter::WriteElementsInParts(std::size_t count, const ElementWriter& element) {
+  const std::size_t parts = std::min<std::size_t>(static_cast<std::size_t>(threads_), count / kElementsPerPart);
+  // Each part is written twice: once to learn its length, once into its place in out_, so that
+  // the text is never held twice (a database's text can be most of the memory a tool uses).
+  // Both times it goes through a small buffer emptied every few elements.
+  std::vector<std::size_t> lengths(parts, 0);
+  std::size_t start = out_.size();
+  auto writePart = [&](std::size_t part, bool place, std::size_t at) {
+    const std::size_t first = count * part / parts;
+    const std::size_t last = count * (part + 1) / parts;
+    std::string buffer;
+    // Parts never split further: one level of threads is enough.
+    JsonTextWriter writer(buffer, indent_, 1);
+    writer.depth_ = depth_;
+    auto empty = [&] {
+      if (place) std::memcpy(out_.data() + at, buffer.data(), buffer.size());
+      at += buffer.size();
+      lengths[part] += place ? 0 : buffer.size();
+      buffer.clear();
+    };
+    std::size_t written = first;  // anything but 0 puts the comma before the part's first element
+    for (std::size_t i = first; i < last; ++i) {
+      writer.NextElement(written);
+      element(writer, i);
+      if (buffer.size() >= kPartBuffer) empty();
+    }
+    empty();
+  };
+  auto inParallel = [&](const std::function<void(std::size_t)>& run) {
+    std::vector<std::thread> workers;
+    for (std::size_t part = 1; part < parts; ++part) workers.emplace_back(run, part);
+    run(0);
+    for (std::thread& worker : workers) worker.join();
+  };
+  inParallel([&](std::size_t part) { writePart(part, false, 0); });
+  std::vector<std::size_t> offsets(parts, start);
+  for (std::size_t part = 1; part < parts; ++part) offsets[part] = offsets[part - 1] + lengths[part - 1];
+  out_.resize(offsets.back() + lengths.back());
+  inParallel([&](std::size_t part) { writePart(part, true, offsets[part]); });
+  return count;
 }
 
 void JsonTextWriter::Open(char bracket) {

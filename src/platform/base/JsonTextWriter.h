@@ -3,7 +3,9 @@
 // many records costs one growing string rather than a tree several times its size. The text
 // is the very text DumpJson(ToJson(value), indent) gives: same escaping, numbers and layout.
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -16,8 +18,10 @@ namespace engine::detail {
 
 class JsonTextWriter {
  public:
-  // Appends to out; indent -1 writes one line, otherwise that many spaces per level.
-  JsonTextWriter(std::string& out, int indent) : out_(out), indent_(indent) {}
+  // Appends to out; indent -1 writes one line, otherwise that many spaces per level. threads:
+  // a long list (the records of a database, say) is written in parts on up to this many threads
+  // side by side and joined in order; the text is the same.
+  JsonTextWriter(std::string& out, int indent, int threads = 1) : out_(out), indent_(indent), threads_(threads) {}
 
   // Appends the JSON text of value.
   template <class T>
@@ -41,9 +45,15 @@ class JsonTextWriter {
   void NextKey(std::size_t& count, std::string_view key);
   void Close(char bracket, std::size_t count);
   void NewLine(int depth);
+  // Writes the elements 0..count of the list being written, in parts side by side: element(part,
+  // i) writes element i with part; gives the elements written.
+  using ElementWriter = std::function<void(JsonTextWriter& part, std::size_t index)>;
+  std::size_t WriteElementsInParts(std::size_t count, const ElementWriter& element);
+  bool WorthParts(std::size_t count) const;
 
   std::string& out_;
   int indent_;
+  int threads_;
   int depth_ = 0;
 };
 
@@ -70,9 +80,15 @@ void JsonTextWriter::Write(const T& value) {
   } else if constexpr (IsVector<T>::value) {
     Open('[');
     std::size_t count = 0;
-    for (const auto& item : value) {
-      NextElement(count);
-      Write(static_cast<const typename T::value_type&>(item));
+    if (WorthParts(value.size())) {
+      count = WriteElementsInParts(value.size(), [&value](JsonTextWriter& part, std::size_t i) {
+        part.Write(static_cast<const typename T::value_type&>(value[i]));
+      });
+    } else {
+      for (const auto& item : value) {
+        NextElement(count);
+        Write(static_cast<const typename T::value_type&>(item));
+      }
     }
     Close(']', count);
   } else if constexpr (IsSharedPtr<T>::value || IsOptional<T>::value) {

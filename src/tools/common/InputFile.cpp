@@ -1,5 +1,7 @@
 #include "tools/common/InputFile.h"
 
+#include "tools/common/HugePages.h"
+
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -16,9 +18,21 @@ struct FileCloser {
 };
 
 // Messages are built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on chains of string +.
-// Reads at most limit bytes; tooLarge is set when the stream holds more.
-std::optional<std::string> ReadStream(std::FILE* file, std::size_t limit, bool& tooLarge) {
+// Reads at most limit bytes; tooLarge is set when the stream holds more. expected: the size
+// the stream is thought to hold (0 when unknown), read straight into place in one go.
+std::optional<std::string> ReadStream(std::FILE* file, std::size_t limit, bool& tooLarge, std::size_t expected = 0) {
   std::string text;
+  if (expected > 0) {
+    text.reserve(expected);
+    AdviseHugePages(text.data(), expected);
+    text.resize(expected);
+    const std::size_t got = std::fread(text.data(), 1, expected, file);
+    text.resize(got);
+    if (got < expected) {  // the file shrank while being read, or failed
+      if (std::ferror(file)) return std::nullopt;
+      return text;
+    }
+  }
   char buffer[1 << 16];
   std::size_t got = 0;
   while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
@@ -67,12 +81,15 @@ std::optional<std::string> ReadInputFile(const std::string& path, std::string& e
   }
   // A regular file says its size: no need to read a gigabyte to refuse it.
   struct stat info {};
-  if (::fstat(::fileno(file.get()), &info) == 0 && S_ISREG(info.st_mode) &&
-      static_cast<std::uintmax_t>(info.st_size) > limit) {
-    error = TooLarge(path, limit);
-    return std::nullopt;
+  std::size_t expected = 0;
+  if (::fstat(::fileno(file.get()), &info) == 0 && S_ISREG(info.st_mode)) {
+    if (static_cast<std::uintmax_t>(info.st_size) > limit) {
+      error = TooLarge(path, limit);
+      return std::nullopt;
+    }
+    expected = static_cast<std::size_t>(info.st_size);
   }
-  auto text = ReadStream(file.get(), limit, tooLarge);
+  auto text = ReadStream(file.get(), limit, tooLarge, expected);
   // Opening a directory succeeds; reading it fails with EISDIR, which lands here.
   if (!text) error = tooLarge ? TooLarge(path, limit) : CannotRead(path, errno);
   return text;

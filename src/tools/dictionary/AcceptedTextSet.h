@@ -14,27 +14,38 @@ namespace tools {
 class AcceptedTextSet {
  public:
   // Gives the text of an entry by its number.
-  using TextOf = std::function<std::u16string_view(std::uint32_t entry)>;
+  using TextOf = std::function<std::string_view(std::uint32_t entry)>;
 
   // The hash a text is remembered by (worked out ahead, perhaps on another thread).
-  static std::uint64_t Hash(std::u16string_view text) { return std::hash<std::u16string_view>{}(text); }
+  static std::uint64_t Hash(std::string_view text) { return std::hash<std::string_view>{}(text); }
 
   void Clear();
-  // Remembers the entry whose text has this hash.
-  void Add(std::uint64_t hash, std::uint32_t entry);
+  // Room for this many texts, so adding them never rebuilds the table.
+  void Reserve(std::size_t texts);
+  // Starts loading the part of the table a lookup of hash reads, so that lookups of texts
+  // coming soon overlap their waits for memory.
+  void Prefetch(std::uint64_t hash) const {
+    if (!slots_.empty()) __builtin_prefetch(&slots_[static_cast<std::size_t>(hash) & (slots_.size() - 1)]);
+  }
+  // Remembers the next entry, whose text has this hash: entries are numbered 0, 1, 2… in the
+  // order they are added.
+  void Add(std::uint64_t hash);
   // True when an added entry's text equals text, whose hash is given.
-  bool Contains(std::u16string_view text, std::uint64_t hash, const TextOf& textOf) const;
+  bool Contains(std::string_view text, std::uint64_t hash, const TextOf& textOf) const;
 
  private:
+  // Eight bytes a slot: the table's place comes from the hash's low bits, the slot keeps its
+  // high half to tell most other texts apart without reading them.
   struct Slot {
-    std::uint64_t hash = 0;
-    std::uint32_t entry = 0;
-    bool used = false;
+    std::uint32_t hashHigh = 0;
+    std::uint32_t entryPlusOne = 0;  // 0: the slot is free
   };
   void Grow();
+  void Rebuild(std::size_t size);
+  void Place(std::uint64_t hash, std::uint32_t entry);
 
   std::vector<Slot> slots_;  // a power of two long, at most half full
-  std::size_t count_ = 0;
+  std::vector<std::uint64_t> hashes_;  // each entry's whole hash, for rebuilding
 };
 
 }  // namespace tools

@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <functional>
+#include <thread>
 
+#include "platform/base/Text.h"
 #include "tools/common/ParallelRanges.h"
 #include "tools/dictionary/DictionaryEntryParser.h"
 #include "tools/dictionary/DictionaryLayout.h"
+#include "tools/dictionary/DictionaryTextDecoder.h"
 
 namespace tools {
 namespace {
@@ -27,84 +32,206 @@ bool ContainsAny(std::u16string_view text, const Phrases& phrases) {
 constexpr std::size_t kBatchEntries = 1 << 15;
 // Fewer entries than this are not worth a thread of their own.
 constexpr std::size_t kEntriesPerThread = 256;
+// How far ahead of the entry being judged its table lookups are started.
+constexpr std::size_t kLookAhead = 8;
+
+// The separator as it stands in UTF-8 text (plain ASCII, so the same characters).
+constexpr std::string_view kEntrySeparatorUtf8 = "\r\n\r\n  ";
+static_assert(kEntrySeparatorUtf8.size() == layout::kEntrySeparator.size());
+
+// Where the next entry separator starts at or after from, or npos.
+std::size_t FindSeparator(std::u16string_view text, std::size_t from) {
+  return text.find(layout::kEntrySeparator, from);
+}
+std::size_t FindSeparator(std::string_view text, std::size_t from) {
+  // memmem skips ahead far faster than a search stopping at every CR of every line.
+  const void* found = ::memmem(text.data() + from, text.size() - from, kEntrySeparatorUtf8.data(),
+                               kEntrySeparatorUtf8.size());
+  return found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) : std::string_view::npos;
+}
+
+// One entry's text, with the line it starts on and where it ends.
+template <class Char>
+struct Span {
+  std::basic_string_view<Char> text;
+  int line = 0;
+  std::size_t end = 0;
+};
+
+// The entries of text [begin, end), which starts right after a separator (or at the top) and
+// ends right after one (or at the bottom), with lines counted from its start. lineEnds: the
+// line ends it holds.
+template <class Char>
+std::vector<Span<Char>> SpansOf(std::basic_string_view<Char> text, std::size_t begin, std::size_t end,
+                                int& lineEnds) {
+  std::vector<Span<Char>> spans;
+  const std::basic_string_view<Char> part = text.substr(0, end);
+  const std::size_t separatorSize = layout::kEntrySeparator.size();
+  int line = 1;
+  std::size_t lineCountedUpTo = begin;
+  std::size_t from = begin;
+  while (from < end) {
+    std::size_t to = FindSeparator(part, from);
+    if (to == std::basic_string_view<Char>::npos) to = end;
+    if (to > from) {
+      line += static_cast<int>(std::count(text.begin() + static_cast<std::ptrdiff_t>(lineCountedUpTo),
+                                          text.begin() + static_cast<std::ptrdiff_t>(from), Char('\n')));
+      lineCountedUpTo = from;
+      spans.push_back({text.substr(from, to - from), line, to});
+    }
+    if (to == end) break;
+    from = to + separatorSize;
+  }
+  lineEnds = line - 1 + static_cast<int>(std::count(text.begin() + static_cast<std::ptrdiff_t>(lineCountedUpTo),
+                                                    text.begin() + static_cast<std::ptrdiff_t>(end), Char('\n')));
+  return spans;
+}
+
+// Every entry of text with the line it starts on, found over ranges of the text side by side;
+// each range ends right after a separator, so no entry or separator is cut.
+template <class Char>
+std::vector<Span<Char>> EntrySpans(std::basic_string_view<Char> text) {
+  constexpr std::size_t kUnitsPerRange = 1 << 22;
+  const std::size_t ranges = ParallelRangeCount(text.size(), kUnitsPerRange);
+  std::vector<std::size_t> starts = {0};
+  for (std::size_t r = 1; r < ranges; ++r) {
+    const std::size_t guess = std::max(starts.back(), text.size() / ranges * r);
+    const std::size_t separator = FindSeparator(text, guess);
+    if (separator == std::basic_string_view<Char>::npos) break;
+    starts.push_back(separator + layout::kEntrySeparator.size());
+  }
+  starts.push_back(text.size());
+
+  std::vector<std::vector<Span<Char>>> found(starts.size() - 1);
+  std::vector<int> lineEnds(found.size(), 0);
+  ParallelRanges(found.size(), 1, [&](std::size_t, std::size_t first, std::size_t last) {
+    for (std::size_t r = first; r < last; ++r) found[r] = SpansOf(text, starts[r], starts[r + 1], lineEnds[r]);
+  });
+  std::size_t count = 0;
+  for (const auto& part : found) count += part.size();
+  std::vector<Span<Char>> spans;
+  spans.reserve(count);
+  int linesBefore = 0;
+  for (std::size_t r = 0; r < found.size(); ++r) {
+    for (Span<Char>& span : found[r]) {
+      span.line += linesBefore;
+      spans.push_back(span);
+    }
+    linesBefore += lineEnds[r];
+    std::vector<Span<Char>>().swap(found[r]);
+  }
+  return spans;
+}
 
 }  // namespace
 
 void DictionaryImporter::Import(std::u16string_view text, const Progress& progress) {
+  ImportSpans(text, progress, [](std::u16string_view entry, Piece& piece) { Prepare(entry, piece); });
+}
+
+void DictionaryImporter::ImportChecked(std::string_view text, const Progress& progress) {
+  ImportSpans(text, progress, [text](std::string_view entry, Piece& piece) {
+    // One buffer per thread, reused entry after entry.
+    thread_local std::u16string decoded;
+    DictionaryTextDecoder::DecodeChecked(text, static_cast<std::size_t>(entry.data() - text.data()), entry.size(),
+                                         decoded);
+    Prepare(decoded, piece);
+  });
+}
+
+template <class Char, class PrepareSpan>
+void DictionaryImporter::ImportSpans(std::basic_string_view<Char> text, const Progress& progress,
+                                     const PrepareSpan& prepare) {
   accepted_.clear();
   skipped_.clear();
   acceptedWords_.Clear();
   acceptedDefinitions_.Clear();
 
-  // The entries as views into the text, with the line each starts on.
-  std::vector<Span> spans;
-  int line = 1;
-  std::size_t lineCountedUpTo = 0;
-  std::size_t from = 0;
-  while (from <= text.size()) {
-    std::size_t to = text.find(layout::kEntrySeparator, from);
-    if (to == std::u16string_view::npos) to = text.size();
-    if (to > from) {
-      line += static_cast<int>(std::count(text.begin() + static_cast<std::ptrdiff_t>(lineCountedUpTo),
-                                          text.begin() + static_cast<std::ptrdiff_t>(from), u'\n'));
-      lineCountedUpTo = from;
-      spans.push_back({text.substr(from, to - from), line, to});
-    }
-    if (to == text.size()) break;
-    from = to + layout::kEntrySeparator.size();
-  }
+  const std::vector<Span<Char>> spans = EntrySpans(text);
   // Room for every entry: what is never filled is never touched, and the accepted ones are
   // not moved again and again as the list grows.
   accepted_.reserve(spans.size());
+  acceptedWords_.Reserve(spans.size());
+  acceptedDefinitions_.Reserve(spans.size());
 
   // Parsing an entry and the checks on it alone need nothing of any other entry, so a batch is
   // parsed on several threads; the checks against entries accepted before need all of those,
-  // so they run after, in text order.
-  std::vector<Piece> batch;
-  for (std::size_t first = 0; first < spans.size(); first += kBatchEntries) {
+  // so they run after, in text order, here, while the next batch is being parsed.
+  const auto prepareBatch = [&](std::size_t first, std::vector<Piece>& batch) {
     const std::size_t last = std::min(spans.size(), first + kBatchEntries);
     batch.assign(last - first, Piece{});
     ParallelRanges(batch.size(), kEntriesPerThread, [&](std::size_t, std::size_t begin, std::size_t end) {
-      for (std::size_t i = begin; i < end; ++i) Prepare(spans[first + i].text, batch[i]);
+      for (std::size_t i = begin; i < end; ++i) prepare(spans[first + i].text, batch[i]);
     });
-    for (std::size_t i = 0; i < batch.size(); ++i) Consider(std::move(batch[i]), spans[first + i].line);
-    if (progress) progress(last == spans.size() ? text.size() : spans[last - 1].end, text.size());
+  };
+  std::vector<Piece> batch;
+  std::vector<Piece> next;
+  if (!spans.empty()) prepareBatch(0, batch);
+  for (std::size_t first = 0; first < spans.size(); first += kBatchEntries) {
+    const std::size_t following = first + kBatchEntries;
+    std::thread preparing;
+    if (following < spans.size()) preparing = std::thread(prepareBatch, following, std::ref(next));
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+      // The table lookups are random reads: the next few are started while this one is judged.
+      if (i + kLookAhead < batch.size()) {
+        acceptedWords_.Prefetch(batch[i + kLookAhead].wordHash);
+        acceptedDefinitions_.Prefetch(batch[i + kLookAhead].definitionHash);
+      }
+      Consider(std::move(batch[i]), spans[first + i].line);
+    }
+    if (preparing.joinable()) preparing.join();
+    std::swap(batch, next);
+    const std::size_t done = std::min(spans.size(), following);
+    if (progress) progress(done == spans.size() ? text.size() : spans[done - 1].end, text.size());
   }
   if (progress && spans.empty()) progress(text.size(), text.size());
 }
 
+std::vector<AcceptedEntry> DictionaryImporter::TakeAccepted() {
+  acceptedWords_.Clear();
+  acceptedDefinitions_.Clear();
+  std::vector<AcceptedEntry> taken = std::move(accepted_);
+  accepted_.clear();
+  return taken;
+}
+
 void DictionaryImporter::Prepare(std::u16string_view text, Piece& piece) {
-  piece.entry = DictionaryEntryParser::Parse(text);
-  if (!piece.entry) return;
-  piece.verdict = JudgeAlone(*piece.entry);
-  if (piece.verdict != EntryVerdict::Accepted) return;
-  piece.wordHash = AcceptedTextSet::Hash(piece.entry->word);
-  piece.definitionHash = AcceptedTextSet::Hash(piece.entry->defenition);
+  std::optional<DictionaryEntry> entry = DictionaryEntryParser::Parse(text);
+  if (!entry) return;
+  piece.verdict = JudgeAlone(*entry);
+  if (piece.verdict == EntryVerdict::Accepted) {
+    // Made into its record's UTF-8 here, on this thread, so the serial judging after only
+    // compares and moves.
+    piece.accepted.word = engine::text::ToUtf8(entry->word);
+    piece.accepted.partOfSpeech = engine::text::ToUtf8(entry->partOfSpeech);
+    piece.accepted.defenition = engine::text::ToUtf8(entry->defenition);
+    piece.wordHash = AcceptedTextSet::Hash(piece.accepted.word);
+    piece.definitionHash = AcceptedTextSet::Hash(piece.accepted.defenition);
+  }
+  piece.word = std::move(entry->word);
 }
 
 void DictionaryImporter::Consider(Piece&& piece, int line) {
-  std::optional<DictionaryEntry>& entry = piece.entry;
-  if (!entry) {
-    skipped_.push_back({line, {}, EntryVerdict::NoMarker});
-    return;
+  EntryVerdict verdict = piece.verdict;
+  if (verdict == EntryVerdict::Accepted) {
+    verdict = JudgeAgainstAccepted(piece.accepted.word, piece.wordHash, piece.accepted.defenition, piece.definitionHash);
   }
-  entry->line = line;
-  const EntryVerdict verdict =
-      piece.verdict != EntryVerdict::Accepted ? piece.verdict : JudgeAgainstAccepted(*entry, piece.wordHash, piece.definitionHash);
   if (verdict != EntryVerdict::Accepted) {
-    skipped_.push_back({line, std::move(entry->word), verdict});
+    skipped_.push_back({line, std::move(piece.word), verdict});
     return;
   }
-  const auto number = static_cast<std::uint32_t>(accepted_.size());
-  acceptedWords_.Add(piece.wordHash, number);
-  acceptedDefinitions_.Add(piece.definitionHash, number);
-  accepted_.push_back(std::move(*entry));
+  acceptedWords_.Add(piece.wordHash);
+  acceptedDefinitions_.Add(piece.definitionHash);
+  piece.accepted.line = line;
+  accepted_.push_back(std::move(piece.accepted));
 }
 
 EntryVerdict DictionaryImporter::Judge(const DictionaryEntry& entry) const {
   const EntryVerdict alone = JudgeAlone(entry);
   if (alone != EntryVerdict::Accepted) return alone;
-  return JudgeAgainstAccepted(entry, AcceptedTextSet::Hash(entry.word), AcceptedTextSet::Hash(entry.defenition));
+  const std::string word = engine::text::ToUtf8(entry.word);
+  const std::string definition = engine::text::ToUtf8(entry.defenition);
+  return JudgeAgainstAccepted(word, AcceptedTextSet::Hash(word), definition, AcceptedTextSet::Hash(definition));
 }
 
 EntryVerdict DictionaryImporter::JudgeAlone(const DictionaryEntry& entry) {
@@ -121,14 +248,14 @@ EntryVerdict DictionaryImporter::JudgeAlone(const DictionaryEntry& entry) {
   return EntryVerdict::Accepted;
 }
 
-EntryVerdict DictionaryImporter::JudgeAgainstAccepted(const DictionaryEntry& entry, std::uint64_t wordHash,
-                                                      std::uint64_t definitionHash) const {
-  if (acceptedWords_.Contains(entry.word, wordHash,
-                              [this](std::uint32_t i) { return std::u16string_view(accepted_[i].word); })) {
+EntryVerdict DictionaryImporter::JudgeAgainstAccepted(std::string_view word, std::uint64_t wordHash,
+                                                      std::string_view definition, std::uint64_t definitionHash) const {
+  // UTF-8 texts are equal exactly when their UTF-16 forms are.
+  if (acceptedWords_.Contains(word, wordHash, [this](std::uint32_t i) { return std::string_view(accepted_[i].word); })) {
     return EntryVerdict::DuplicateWord;
   }
-  if (acceptedDefinitions_.Contains(entry.defenition, definitionHash,
-                                    [this](std::uint32_t i) { return std::u16string_view(accepted_[i].defenition); })) {
+  if (acceptedDefinitions_.Contains(definition, definitionHash,
+                                    [this](std::uint32_t i) { return std::string_view(accepted_[i].defenition); })) {
     return EntryVerdict::DuplicateDefinition;
   }
   return EntryVerdict::Accepted;

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/dictionary/AcceptedEntry.h"
 #include "tools/dictionary/AcceptedTextSet.h"
 #include "tools/dictionary/DictionaryEntry.h"
 #include "tools/dictionary/EntryVerdict.h"
@@ -30,25 +31,29 @@ class DictionaryImporter {
 
   // Imports text from scratch, replacing the result of an earlier import.
   void Import(std::u16string_view text, const Progress& progress = {});
+  // The same for UTF-8 text that DictionaryTextDecoder::Check accepted: each entry is decoded
+  // as it is parsed, so the whole text is never held twice. Progress counts bytes.
+  void ImportChecked(std::string_view text, const Progress& progress = {});
 
   // Accepted entries of the last import, in text order.
-  const std::vector<DictionaryEntry>& Accepted() const { return accepted_; }
+  const std::vector<AcceptedEntry>& Accepted() const { return accepted_; }
   const std::vector<SkippedEntry>& Skipped() const { return skipped_; }
+  // Hands over the accepted entries and forgets them (and the duplicate checks built on them),
+  // so a caller turning them into something else need not hold both at once.
+  std::vector<AcceptedEntry> TakeAccepted();
 
   // The checks on one parsed entry against the words and definitions accepted so far.
   EntryVerdict Judge(const DictionaryEntry& entry) const;
 
  private:
-  // One entry's text, with the line it starts on and where it ends.
-  struct Span {
-    std::u16string_view text;
-    int line = 0;
-    std::size_t end = 0;
-  };
+  // Splits text into entries, prepares them with prepare(entryText, piece) and judges them.
+  template <class Char, class PrepareSpan>
+  void ImportSpans(std::basic_string_view<Char> text, const Progress& progress, const PrepareSpan& prepare);
   // What parsing and the checks on the entry alone made of one span.
   struct Piece {
-    std::optional<DictionaryEntry> entry;
-    EntryVerdict verdict = EntryVerdict::Accepted;
+    EntryVerdict verdict = EntryVerdict::NoMarker;
+    std::u16string word;     // for the skipped list
+    AcceptedEntry accepted;  // filled when the entry passed the checks on itself
     std::uint64_t wordHash = 0;
     std::uint64_t definitionHash = 0;
   };
@@ -58,10 +63,10 @@ class DictionaryImporter {
   void Consider(Piece&& piece, int line);
   // The checks in order up to the duplicate checks, then those two.
   static EntryVerdict JudgeAlone(const DictionaryEntry& entry);
-  EntryVerdict JudgeAgainstAccepted(const DictionaryEntry& entry, std::uint64_t wordHash,
+  EntryVerdict JudgeAgainstAccepted(std::string_view word, std::uint64_t wordHash, std::string_view definition,
                                     std::uint64_t definitionHash) const;
 
-  std::vector<DictionaryEntry> accepted_;
+  std::vector<AcceptedEntry> accepted_;
   std::vector<SkippedEntry> skipped_;
   AcceptedTextSet acceptedWords_;        // by hash, pointing into accepted_
   AcceptedTextSet acceptedDefinitions_;

@@ -5,14 +5,16 @@
 #include <vector>
 
 #include "data/WordBaseManagerDataBase.h"
-#include "tools/dictionary/DictionaryEntry.h"
+#include "tools/dictionary/AcceptedEntry.h"
 
 namespace tools {
 
 class DictionaryWordBase {
  public:
-  // One fresh play record per entry, word and definition as UTF-8.
-  static data::WordBaseManagerDataBase FromEntries(const std::vector<DictionaryEntry>& entries);
+  // One fresh play record per entry.
+  static data::WordBaseManagerDataBase FromEntries(const std::vector<AcceptedEntry>& entries);
+  // The same, moving each entry's texts into its record rather than copying them.
+  static data::WordBaseManagerDataBase FromEntries(std::vector<AcceptedEntry>&& entries);
 };
 
 }  // namespace tools

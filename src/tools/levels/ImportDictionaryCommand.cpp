@@ -14,7 +14,6 @@
 #include "tools/common/ToolFailure.h"
 #include "tools/common/ToolOutput.h"
 #include "tools/dictionary/DictionaryImporter.h"
-#include "tools/dictionary/DictionaryLayout.h"
 #include "tools/dictionary/DictionaryTextDecoder.h"
 #include "tools/levels/WordBaseManager.h"
 
@@ -60,6 +59,7 @@ void RunImport(const ImportOptions& options) {
     manager->ImportProgress = {};
   }
   const DictionaryImporter& importer = manager->Importer();
+  const auto& words = manager->WordsList();
   if (options.listSkipped) ReportSkipped(options.input, importer);
   if (!manager->DataBaseText()) {
     FailTool(options.input + ": no noun or adjective entry passed the checks; nothing written");
@@ -69,9 +69,9 @@ void RunImport(const ImportOptions& options) {
   }
 
   std::size_t nouns = 0;
-  for (const DictionaryEntry& entry : importer.Accepted()) nouns += entry.partOfSpeech == dictionary_layout::kNoun;
+  for (const auto& word : words) nouns += word->partOfSpeech == "noun";  // the rest are "adj"
   std::fprintf(stderr, "import-dictionary: %zu words (%zu nouns, %zu adjectives), %zu entries skipped\n",
-               importer.Accepted().size(), nouns, importer.Accepted().size() - nouns, importer.Skipped().size());
+               words.size(), nouns, words.size() - nouns, importer.Skipped().size());
   KeepUntilExit(manager->TakeImportResults());
 }
 

@@ -3,6 +3,8 @@
 
 #include "platform/base/Json.h"
 #include "platform/base/Text.h"
+#include "tools/common/HugePages.h"
+#include "tools/common/ParallelRanges.h"
 #include "tools/dictionary/ClearExtraSpaces.h"
 #include "tools/dictionary/DictionaryTextDecoder.h"
 #include "tools/dictionary/DictionaryWordBase.h"
@@ -21,14 +23,15 @@ engine::Task WordBaseManager::SplitAsync() {
   wordsList.clear();
   dataBaseText_.reset();
 
-  // A text the import tool has checked decodes in one fast pass; anything else still imports,
-  // broken bytes read as U+FFFD.
+  // A text the import tool has checked is imported as it stands, each entry decoded as it is
+  // parsed; anything else still imports, broken bytes read as U+FFFD.
   DictionaryTextDecoder::Problem problem;
-  std::optional<std::u16string> text = DictionaryTextDecoder::Decode(*WordBaseToDevelop, problem);
-  if (!text) text = engine::text::ToUtf16(*WordBaseToDevelop);
-  importer_.Import(*text, ImportProgress);
-  text.reset();
-  data::WordBaseManagerDataBase base = DictionaryWordBase::FromEntries(importer_.Accepted());
+  if (DictionaryTextDecoder::Check(*WordBaseToDevelop, problem)) {
+    importer_.ImportChecked(*WordBaseToDevelop, ImportProgress);
+  } else {
+    importer_.Import(engine::text::ToUtf16(*WordBaseToDevelop), ImportProgress);
+  }
+  data::WordBaseManagerDataBase base = DictionaryWordBase::FromEntries(importer_.TakeAccepted());
   wordsList = base.words;
   if (!wordsList.empty()) {
     // Room for the whole text up front (the characters, each record's keys, punctuation and
@@ -38,7 +41,9 @@ engine::Task WordBaseManager::SplitAsync() {
     const std::size_t frame = 96 + (JsonIndent > 0 ? static_cast<std::size_t>(JsonIndent) * 24 : 0);
     std::string json;
     json.reserve(characters + characters / 32 + wordsList.size() * frame + 64);
-    engine::AppendJsonText(json, base, JsonIndent);
+    AdviseHugePages(json.data(), json.capacity());
+    // Records are written on several threads side by side; the text is the same.
+    engine::AppendJsonText(json, base, JsonIndent, static_cast<int>(ParallelRangeCount(wordsList.size(), 4096)));
     dataBaseText_ = std::move(json);
   }
 }

@@ -95,6 +95,26 @@ TEST(JsonTextWriter, TextIsTheTreeDumpForEveryValueAndIndent) {
   }
 }
 
+// Long lists written in parts on several threads join into the very text one thread writes:
+// commas, line breaks and indentation at the part boundaries included, and text already in the
+// output kept in front. Sizes around the smallest list that is split, and an uneven one.
+TEST(JsonTextWriter, ListsWrittenInPartsGiveTheSameText) {
+  for (const std::size_t count : {std::size_t{8191}, std::size_t{8192}, std::size_t{40003}}) {
+    Branch branch;
+    for (std::size_t i = 0; i < count; ++i) {
+      branch.leaves.push_back(i % 7 == 0 ? nullptr : std::make_shared<Leaf>(Leaf{kStrings[i % kStrings.size()], {}, true}));
+    }
+    for (const int indent : {-1, 2}) {
+      const std::string alone = "prefix " + engine::ToJsonText(branch, indent);
+      for (const int threads : {2, 5}) {
+        std::string parts = "prefix ";
+        engine::AppendJsonText(parts, branch, indent, threads);
+        EXPECT_EQ(parts, alone) << count << " leaves, indent " << indent << ", " << threads << " threads";
+      }
+    }
+  }
+}
+
 TEST(JsonTextWriter, NumbersAreWrittenAsTheTreeWritesThem) {
   const std::vector<float> floats = {0.1f, 1e-7f, 3.4e38f, -0.0f, 0.8f, 1.0f, 100.0f, 1e21f, 123456.7f,
                                      std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN(),

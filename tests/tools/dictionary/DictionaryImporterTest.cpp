@@ -20,7 +20,7 @@ std::u16string Dictionary(const std::vector<std::u16string>& entries) {
 
 std::vector<std::u16string> Words(const DictionaryImporter& importer) {
   std::vector<std::u16string> words;
-  for (const DictionaryEntry& entry : importer.Accepted()) words.push_back(entry.word);
+  for (const AcceptedEntry& entry : importer.Accepted()) words.push_back(engine::text::ToUtf16(entry.word));
   return words;
 }
 
@@ -32,13 +32,13 @@ TEST(DictionaryImporterTest, KeepsNounsAndAdjectivesWithTheirFirstSenseInTextOrd
       u"НОВЫЙ прил. Недавно сделанный (3) или \r\nкупленный.",
   }));
   ASSERT_EQ(importer.Accepted().size(), 3u);
-  const DictionaryEntry& noun = importer.Accepted()[1];
-  EXPECT_EQ(noun.word, u"лук");
-  EXPECT_EQ(noun.partOfSpeech, u"noun");
-  EXPECT_EQ(noun.defenition, u"Старинное оружие для стрел.");
-  const DictionaryEntry& adjective = importer.Accepted()[2];
-  EXPECT_EQ(adjective.partOfSpeech, u"adj");
-  EXPECT_EQ(adjective.defenition, u"Недавно сделанный или купленный.");
+  const AcceptedEntry& noun = importer.Accepted()[1];
+  EXPECT_EQ(noun.word, "лук");
+  EXPECT_EQ(noun.partOfSpeech, "noun");
+  EXPECT_EQ(noun.defenition, "Старинное оружие для стрел.");
+  const AcceptedEntry& adjective = importer.Accepted()[2];
+  EXPECT_EQ(adjective.partOfSpeech, "adj");
+  EXPECT_EQ(adjective.defenition, "Недавно сделанный или купленный.");
   ASSERT_EQ(importer.Skipped().size(), 1u);
   EXPECT_EQ(importer.Skipped()[0].reason, EntryVerdict::NoMarker);  // the title
 }
@@ -126,7 +126,7 @@ TEST(DictionaryImporterTest, ANewImportReplacesTheOldResultAndReportsProgressToT
     lastTotal = total;
   });
   ASSERT_EQ(importer.Accepted().size(), 1u);
-  EXPECT_EQ(importer.Accepted()[0].defenition, u"Другое описание этого зверя.");
+  EXPECT_EQ(importer.Accepted()[0].defenition, "Другое описание этого зверя.");
   EXPECT_EQ(lastDone, second.size());
   EXPECT_EQ(lastTotal, second.size());
 }

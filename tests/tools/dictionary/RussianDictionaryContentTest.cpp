@@ -54,28 +54,29 @@ TEST_F(RussianDictionaryContentTest, EveryEntryImportsBesidesTheTitleAndLaterHom
 
 TEST_F(RussianDictionaryContentTest, DefinitionsNeverHoldTheirWordInAnyCaseAndFitTheCard) {
   ASSERT_NE(importer_, nullptr);
-  for (const DictionaryEntry& entry : importer_->Accepted()) {
-    const std::string where = "line " + std::to_string(entry.line) + " " + engine::text::ToUtf8(entry.word);
-    EXPECT_FALSE(engine::text::Contains(engine::text::ToLower(entry.defenition), entry.word)) << where;
-    EXPECT_LE(entry.defenition.size(), 100u) << where;
-    for (char16_t letter : entry.word) EXPECT_TRUE(letter >= u'а' && letter <= u'я') << where;
+  for (const AcceptedEntry& accepted : importer_->Accepted()) {
+    const std::u16string word = engine::text::ToUtf16(accepted.word);
+    const std::u16string definition = engine::text::ToUtf16(accepted.defenition);
+    const std::string where = "line " + std::to_string(accepted.line) + " " + accepted.word;
+    EXPECT_FALSE(engine::text::Contains(engine::text::ToLower(definition), word)) << where;
+    EXPECT_LE(definition.size(), 100u) << where;
+    for (char16_t letter : word) EXPECT_TRUE(letter >= u'а' && letter <= u'я') << where;
   }
 }
 
 TEST_F(RussianDictionaryContentTest, NoCardSharesAStemWithItsWord) {
   ASSERT_NE(importer_, nullptr);
   const curation::StemCheck stems;
-  for (const DictionaryEntry& entry : importer_->Accepted()) {
-    const std::string word = engine::text::ToUtf8(entry.word);
-    const std::string card = engine::text::ToUtf8(entry.defenition);
-    EXPECT_FALSE(stems.GivesAway(card, word)) << "line " << entry.line << " " << word << ": " << card;
+  for (const AcceptedEntry& entry : importer_->Accepted()) {
+    EXPECT_FALSE(stems.GivesAway(entry.defenition, entry.word)) << "line " << entry.line << " " << entry.word << ": "
+                                                                << entry.defenition;
   }
 }
 
 TEST_F(RussianDictionaryContentTest, OffersManyWordsOfEveryRingLength) {
   ASSERT_NE(importer_, nullptr);
   std::map<std::size_t, int> byLength;
-  for (const DictionaryEntry& entry : importer_->Accepted()) ++byLength[entry.word.size()];
+  for (const AcceptedEntry& entry : importer_->Accepted()) ++byLength[engine::text::ToUtf16(entry.word).size()];
   for (std::size_t length = 3; length <= 8; ++length) EXPECT_GE(byLength[length], 60) << length << " letters";
 }
 
