@@ -20,18 +20,6 @@ void AppendUtf16(std::u16string& out, UChar32 c) {
   }
 }
 
-void AppendUtf8(std::string& out, UChar32 c) {
-  char buffer[U8_MAX_LENGTH];
-  std::int32_t length = 0;
-  UBool error = false;
-  U8_APPEND(buffer, length, U8_MAX_LENGTH, c, error);
-  if (error) {
-    length = 0;
-    U8_APPEND_UNSAFE(buffer, length, kReplacement);
-  }
-  out.append(buffer, static_cast<std::size_t>(length));
-}
-
 // Calls visit(codePoint) for every character; broken sequences arrive as U+FFFD.
 template <class Visit>
 void ForEachCodePoint(std::string_view utf8, Visit&& visit) {
@@ -115,13 +103,51 @@ std::u16string ToUtf16(std::string_view utf8) {
 }
 
 std::string ToUtf8(std::u16string_view utf16) {
-  // Sized exactly first: a Cyrillic text doubles in bytes, and growing into it would leave up
-  // to half the room of every string unused.
+  // Sized exactly first, then written in place: a Cyrillic text doubles in bytes, and growing
+  // into it would leave up to half the room of every string unused. Tools turn hundreds of
+  // thousands of definitions with it, so it works on code units, not through a call a character.
+  const std::size_t count = utf16.size();
+  const char16_t* units = utf16.data();
+  auto pairAt = [&](std::size_t i) {
+    return U16_IS_LEAD(units[i]) && i + 1 < count && U16_IS_TRAIL(units[i + 1]);
+  };
   std::size_t bytes = 0;
-  ForEachCodePoint(utf16, [&](UChar32 c) { bytes += static_cast<std::size_t>(U8_LENGTH(c)); });
-  std::string out;
-  out.reserve(bytes);
-  ForEachCodePoint(utf16, [&](UChar32 c) { AppendUtf8(out, c); });
+  for (std::size_t i = 0; i < count; ++i) {
+    const char16_t unit = units[i];
+    if (unit < 0x80) {
+      bytes += 1;
+    } else if (unit < 0x800) {
+      bytes += 2;
+    } else if (pairAt(i)) {
+      bytes += 4;
+      ++i;
+    } else {
+      bytes += 3;  // a character of the basic plane, or U+FFFD for an unpaired half
+    }
+  }
+  std::string out(bytes, '\0');
+  auto* at = reinterpret_cast<unsigned char*>(out.data());
+  for (std::size_t i = 0; i < count; ++i) {
+    auto code = static_cast<std::uint32_t>(units[i]);
+    if (code < 0x80) {
+      *at++ = static_cast<unsigned char>(code);
+    } else if (code < 0x800) {
+      *at++ = static_cast<unsigned char>(0xC0 | (code >> 6));
+      *at++ = static_cast<unsigned char>(0x80 | (code & 0x3F));
+    } else if (pairAt(i)) {
+      code = 0x10000 + ((code - 0xD800) << 10) + (static_cast<std::uint32_t>(units[i + 1]) - 0xDC00);
+      ++i;
+      *at++ = static_cast<unsigned char>(0xF0 | (code >> 18));
+      *at++ = static_cast<unsigned char>(0x80 | ((code >> 12) & 0x3F));
+      *at++ = static_cast<unsigned char>(0x80 | ((code >> 6) & 0x3F));
+      *at++ = static_cast<unsigned char>(0x80 | (code & 0x3F));
+    } else {
+      if (U_IS_SURROGATE(code)) code = kReplacement;
+      *at++ = static_cast<unsigned char>(0xE0 | (code >> 12));
+      *at++ = static_cast<unsigned char>(0x80 | ((code >> 6) & 0x3F));
+      *at++ = static_cast<unsigned char>(0x80 | (code & 0x3F));
+    }
+  }
   return out;
 }
 

@@ -12,33 +12,55 @@ namespace {
 
 namespace layout = dictionary_layout;
 
-// Length of the marker that starts at position, or 0 when none does.
-std::size_t MarkerAt(std::u16string_view text, std::size_t position) {
+enum class Marker { None, Noun, Adjective };
+
+// The marker that starts at position (a space), and its length.
+Marker MarkerAt(std::u16string_view text, std::size_t position, std::size_t& length) {
+  // Most spaces start no marker: the letter after them rules nearly all out at once.
+  if (position + 1 >= text.size()) return Marker::None;
+  const char16_t next = text[position + 1];
+  bool possible = layout::kAdjectiveMarker[1] == next;
+  for (std::u16string_view marker : layout::kNounMarkers) possible = possible || marker[1] == next;
+  if (!possible) return Marker::None;
   const std::u16string_view rest = text.substr(position);
   for (std::u16string_view marker : layout::kNounMarkers) {
-    if (rest.starts_with(marker)) return marker.size();
+    if (rest.starts_with(marker)) {
+      length = marker.size();
+      return Marker::Noun;
+    }
   }
-  if (rest.starts_with(layout::kAdjectiveMarker)) return layout::kAdjectiveMarker.size();
-  return 0;
+  if (rest.starts_with(layout::kAdjectiveMarker)) {
+    length = layout::kAdjectiveMarker.size();
+    return Marker::Adjective;
+  }
+  return Marker::None;
 }
 
-// The entry cut at every marker, empty pieces dropped; only the first two are of use.
-std::vector<std::u16string_view> SplitAtMarkers(std::u16string_view entry) {
-  std::vector<std::u16string_view> pieces;
+// What one pass over an entry's markers finds: the first two pieces of the entry cut at every
+// marker (empty pieces dropped; a cut skips its marker), and which kinds of marker stand
+// anywhere in it (every space is looked at, also one that ends a marker).
+struct MarkerScan {
+  std::u16string_view pieces[2];
+  std::size_t pieceCount = 0;
+  bool noun = false;
+  bool adjective = false;
+};
+
+MarkerScan ScanMarkers(std::u16string_view entry) {
+  MarkerScan scan;
   std::size_t pieceStart = 0;
-  std::size_t i = 0;
-  while (i < entry.size() && pieces.size() < 2) {
-    const std::size_t markerLength = entry[i] == u' ' ? MarkerAt(entry, i) : 0;
-    if (markerLength == 0) {
-      ++i;
-      continue;
-    }
-    if (i > pieceStart) pieces.push_back(entry.substr(pieceStart, i - pieceStart));
-    i += markerLength;
-    pieceStart = i;
+  for (std::size_t at = entry.find(u' '); at != std::u16string_view::npos; at = entry.find(u' ', at + 1)) {
+    if (scan.pieceCount == 2 && scan.noun && scan.adjective) break;
+    std::size_t length = 0;
+    const Marker marker = MarkerAt(entry, at, length);
+    if (marker == Marker::None) continue;
+    (marker == Marker::Noun ? scan.noun : scan.adjective) = true;
+    if (scan.pieceCount == 2 || at < pieceStart) continue;  // cut enough, or inside the last cut marker
+    if (at > pieceStart) scan.pieces[scan.pieceCount++] = entry.substr(pieceStart, at - pieceStart);
+    pieceStart = at + length;
   }
-  if (pieces.size() < 2 && pieceStart < entry.size()) pieces.push_back(entry.substr(pieceStart));
-  return pieces;
+  if (scan.pieceCount < 2 && pieceStart < entry.size()) scan.pieces[scan.pieceCount++] = entry.substr(pieceStart);
+  return scan;
 }
 
 void RemoveAll(std::u16string& text, std::u16string_view part) {
@@ -74,23 +96,12 @@ std::vector<std::u16string> ReferencePatterns() {
 }  // namespace
 
 std::optional<DictionaryEntry> DictionaryEntryParser::Parse(std::u16string_view entry) {
-  const std::vector<std::u16string_view> pieces = SplitAtMarkers(entry);
-  if (pieces.size() < 2) return std::nullopt;
-
-  // Every marker begins with a space: one pass over the spaces finds them all.
-  bool nounMark = false;
-  bool adjectiveMark = false;
-  for (std::size_t at = entry.find(u' '); at != std::u16string_view::npos && !(nounMark && adjectiveMark);
-       at = entry.find(u' ', at + 1)) {
-    const std::u16string_view rest = entry.substr(at);
-    for (std::u16string_view marker : layout::kNounMarkers) nounMark = nounMark || rest.starts_with(marker);
-    adjectiveMark = adjectiveMark || rest.starts_with(layout::kAdjectiveMarker);
-  }
-
+  const MarkerScan scan = ScanMarkers(entry);
+  if (scan.pieceCount < 2) return std::nullopt;
   DictionaryEntry result;
-  result.word = WordFromHead(pieces[0]);
-  result.partOfSpeech = std::u16string(nounMark && !adjectiveMark ? layout::kNoun : layout::kAdjective);
-  result.defenition = CleanDefinition(FindSense(pieces[1]));
+  result.word = WordFromHead(scan.pieces[0]);
+  result.partOfSpeech = std::u16string(scan.noun && !scan.adjective ? layout::kNoun : layout::kAdjective);
+  result.defenition = CleanDefinition(FindSense(scan.pieces[1]));
   return result;
 }
 

@@ -14,7 +14,6 @@
 #include "tools/common/ToolFailure.h"
 #include "tools/common/ToolOutput.h"
 #include "tools/dictionary/DictionaryImporter.h"
-#include "tools/dictionary/DictionaryTextDecoder.h"
 #include "tools/levels/WordBaseManager.h"
 
 namespace tools {
@@ -41,22 +40,22 @@ void RunImport(const ImportOptions& options) {
   std::optional<std::string> bytes = ReadInputFile(options.input, error);
   if (!bytes) FailTool(error);
 
-  DictionaryTextDecoder::Problem problem;
-  if (!DictionaryTextDecoder::Check(*bytes, problem)) {
-    FailTool(FormatInputError(options.input, problem.line, problem.column, problem.what));
-  }
-
   // The import runs as the development component does in a scene: started, then one frame on.
   engine::World world(engine::World::ClockKind::Simulated);
   auto manager = world.CreateObject("WordBaseManager")->AddComponent<WordBaseManager>();
   manager->WordBaseToDevelop = std::move(*bytes);  // the file's text is not needed twice
   manager->JsonIndent = options.indent;
+  // Another encoding or bare LF line ends would import as garbage or as one giant entry.
+  manager->RefuseBrokenText = true;
   {
     ProgressBar bar("import-dictionary");
     manager->ImportProgress = [&bar](std::size_t done, std::size_t total) { bar.Update(done, total); };
     manager->Split();
     RunWorldUntil(world, [&] { return !manager->SplitRunning(); });
     manager->ImportProgress = {};
+  }
+  if (const auto& problem = manager->TextProblem()) {
+    FailTool(FormatInputError(options.input, problem->line, problem->column, problem->what));
   }
   const DictionaryImporter& importer = manager->Importer();
   const auto& words = manager->WordsList();

@@ -20,6 +20,7 @@
 #include "platform/core/ComponentOf.h"
 #include "platform/core/Routine.h"
 #include "tools/dictionary/DictionaryImporter.h"
+#include "tools/dictionary/DictionaryTextDecoder.h"
 #include "data/LevelGenerator.h"
 
 namespace tools {
@@ -33,6 +34,9 @@ class WordBaseManager : public engine::ComponentOf<WordBaseManager> {
   int JsonIndent = -1;  // -1: one line; otherwise spaces per level in the texts made
   data::LevelGenerator::JoinTest CanJoinLevel;  // further test for a word joining a level, may be empty
   DictionaryImporter::Progress ImportProgress;  // told how far the import has read, may be empty
+  // Set: a dictionary text that is not clean UTF-8 with CR LF lines imports nothing, and
+  // TextProblem() says where it breaks. Unset: it imports with broken bytes read as U+FFFD.
+  bool RefuseBrokenText = false;
 
   // --- watched while a run goes ---
   std::int32_t CurrentWordInBase = 0;
@@ -79,6 +83,8 @@ class WordBaseManager : public engine::ComponentOf<WordBaseManager> {
   const std::vector<std::shared_ptr<data::SerializedWord>>& WordsList() const { return wordsList; }
   // Word database JSON of the last import; absent when it accepted nothing.
   const std::optional<std::string>& DataBaseText() const { return dataBaseText_; }
+  // Where the last import's text broke, when RefuseBrokenText refused it.
+  const std::optional<DictionaryTextDecoder::Problem>& TextProblem() const { return textProblem_; }
   // Details of the last import (skipped entries with line and reason).
   const DictionaryImporter& Importer() const { return importer_; }
   // Hands over what the last import made (entries, records, texts, the dictionary text) and
@@ -97,6 +103,7 @@ class WordBaseManager : public engine::ComponentOf<WordBaseManager> {
   std::vector<std::shared_ptr<data::SerializedWord>> wordsList;
   std::optional<std::string> dataBaseText_;
   DictionaryImporter importer_;
+  std::optional<DictionaryTextDecoder::Problem> textProblem_;
   engine::RoutineHandle split_;
 };
 

@@ -23,11 +23,17 @@ engine::Task WordBaseManager::SplitAsync() {
   wordsList.clear();
   dataBaseText_.reset();
 
-  // A text the import tool has checked is imported as it stands, each entry decoded as it is
-  // parsed; anything else still imports, broken bytes read as U+FFFD.
+  textProblem_.reset();
+
+  // A clean text is imported as it stands, each entry decoded as it is parsed; anything else
+  // is refused when asked, and otherwise still imports, broken bytes read as U+FFFD.
   DictionaryTextDecoder::Problem problem;
   if (DictionaryTextDecoder::Check(*WordBaseToDevelop, problem)) {
     importer_.ImportChecked(*WordBaseToDevelop, ImportProgress);
+  } else if (RefuseBrokenText) {
+    importer_ = DictionaryImporter{};
+    textProblem_ = std::move(problem);
+    co_return;
   } else {
     importer_.Import(engine::text::ToUtf16(*WordBaseToDevelop), ImportProgress);
   }

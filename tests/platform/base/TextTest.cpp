@@ -39,6 +39,9 @@ TEST(Text, BrokenUtf8BecomesReplacementCharacters) {
   EXPECT_EQ(text::ToUtf16("a\xFF" "b"), u"a\uFFFDb");
   // An unpaired surrogate in UTF-16 cannot be written as UTF-8 and is replaced too.
   EXPECT_EQ(text::ToUtf8(std::u16string(1, char16_t(0xD800))), "\xEF\xBF\xBD");
+  // A lone trail, a lead before a plain letter, and a lead as the last unit: each one U+FFFD.
+  EXPECT_EQ(text::ToUtf8(u"a\xDC00" u"b\xD83D" u"c\xD83D"), "a\xEF\xBF\xBD" "b\xEF\xBF\xBD" "c\xEF\xBF\xBD");
+  EXPECT_EQ(text::ToUtf8(u"\x7F\x80\x7FF\x800\xFFFF\xD83D\xDE00"), "\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBF\xF0\x9F\x98\x80");
 }
 
 TEST(Text, CaseMappingKeepsLengthsAndHandlesCyrillic) {

@@ -94,6 +94,33 @@ TEST_F(WordBaseManagerImportTest, ImportAndGenerationShareTheComponentWithoutSto
   EXPECT_EQ(manager_->Generator().Levels(0)[0]->words, manager_->WordsList());
 }
 
+// A bare LF (a file saved on another system, say): imported as well as it goes, unless the
+// caller asks for the text to be refused, when nothing is imported and the break is reported.
+TEST_F(WordBaseManagerImportTest, BrokenTextImportsUnlessRefusedThenSaysWhere) {
+  const std::string broken = kText + "\r\n\r\n  ДОМ м. Жилое здание.\nДа.";
+  manager_->WordBaseToDevelop = broken;
+  manager_->Split();
+  world_.Step();
+  EXPECT_FALSE(manager_->TextProblem().has_value());
+  EXPECT_EQ(manager_->WordsList().size(), 3u);
+
+  manager_->RefuseBrokenText = true;
+  manager_->Split();
+  world_.Step();
+  EXPECT_TRUE(manager_->WordsList().empty());
+  EXPECT_FALSE(manager_->DataBaseText().has_value());
+  EXPECT_TRUE(manager_->Importer().Skipped().empty());
+  ASSERT_TRUE(manager_->TextProblem().has_value());
+  EXPECT_EQ(manager_->TextProblem()->line, 7);
+  EXPECT_NE(manager_->TextProblem()->what.find("LF without CR"), std::string::npos) << manager_->TextProblem()->what;
+
+  manager_->WordBaseToDevelop = kText;
+  manager_->Split();
+  world_.Step();
+  EXPECT_FALSE(manager_->TextProblem().has_value());
+  EXPECT_EQ(manager_->WordsList().size(), 2u);
+}
+
 TEST(WordBaseManagerClearExtraSpacesTest, WorksOnUtf8Text) {
   EXPECT_EQ(WordBaseManager::ClearExtraSpaces("  два   пробела "), " два пробела ");
 }
