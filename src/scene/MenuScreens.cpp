@@ -129,6 +129,8 @@ void MenuScreens::BuildLocationMenu(const SceneParts& parts, const engine::Ref<e
   grid->SetColumns(3);
   grid->SetCellSize({240.0f, 240.0f});
   grid->SetSpacing({60.0f, 70.0f});
+  // The 3 × 3 block is narrower than the box: centred, it sits under the centred title.
+  grid->SetAlignment(engine::LayoutAlignment::UpperCenter);
   auto back = SceneWidgets::LabelledButton(screen, "LevelsBackButton", {-360.0f, -860.0f, 0.0f}, kBackButton);
   SceneWidgets::ButtonLabel(back)->SetText("‹");
   SceneWidgets::ButtonLabel(back)->SetFontSize(110.0f);
