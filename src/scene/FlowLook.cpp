@@ -1,5 +1,6 @@
 #include "scene/FlowLook.h"
 
+#include "scene/PressedLook.h"
 #include "scene/SceneWidgets.h"
 #include "scene/SliderLook.h"
 
@@ -15,6 +16,7 @@ void Paint(const engine::Ref<engine::Button>& button, engine::Color face, engine
 
 void FlowLook::Primary(const engine::Ref<engine::Button>& button) {
   Paint(button, palette::kAmber, palette::kAmberInk);
+  if (!button->Object()->GetComponent<PressedLook>()) button->Object()->AddComponent<PressedLook>();
 }
 
 void FlowLook::Secondary(const engine::Ref<engine::Button>& button, bool onPaper) {

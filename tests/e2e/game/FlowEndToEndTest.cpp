@@ -215,3 +215,34 @@ TEST(FlowEndToEndTest, StoredProgressTheFileLacksOpensWhatMatchesAndIsKept) {
 }
 
 }  // namespace
+
+namespace {
+
+// The rectangle `objects` reports for the first object named name.
+Json RectOf(const Json& objects, const std::string& name) {
+  for (const Json& object : objects["objects"]) {
+    if (object["name"] == name) return Json{object["w"], object["h"]};
+  }
+  return nullptr;
+}
+
+// A primary button shrinks while held and comes back when the finger slides off or lifts; the
+// press still plays (the chapters open).
+TEST(FlowEndToEndTest, APrimaryButtonShowsItsPressWhileHeld) {
+  DriverSession session;
+  session.Store("Player", Profile(Json::array()));
+  const auto answers = session.Run({"frames 1", "objects", "down @PlayButton", "objects", "move 40 40", "objects",
+                                    "move @PlayButton", "objects", "up @PlayButton", "frames 30", "state"},
+                                   kChapters);
+  ASSERT_EQ(answers.size(), 11u) << session.Errors();
+  const Json resting = RectOf(answers[1], "PlayButton");
+  ASSERT_TRUE(resting.is_array()) << answers[1].dump();
+  const Json pressed = RectOf(answers[3], "PlayButton");
+  EXPECT_NEAR(pressed[0].get<double>(), resting[0].get<double>() * 0.95, 0.01);
+  EXPECT_NEAR(pressed[1].get<double>(), resting[1].get<double>() * 0.95, 0.01);
+  EXPECT_EQ(RectOf(answers[5], "PlayButton"), resting) << "slid off";
+  EXPECT_EQ(RectOf(answers[7], "PlayButton"), pressed) << "slid back on";
+  EXPECT_EQ(answers[10]["screen"], "LocationsMenu");
+}
+
+}  // namespace
