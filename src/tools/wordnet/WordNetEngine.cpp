@@ -182,7 +182,13 @@ const WordNetEngine::LemmaEntry* WordNetEngine::FindLemma(std::string_view word,
 
 std::vector<const Synset*> WordNetEngine::GetSynSets(std::string_view word, std::span<const PartOfSpeech> parts) const {
   std::vector<const Synset*> result;
-  if (!loaded_) return result;
+  AppendSynSets(word, result, parts);
+  return result;
+}
+
+void WordNetEngine::AppendSynSets(std::string_view word, std::vector<const Synset*>& out,
+                                  std::span<const PartOfSpeech> parts) const {
+  if (!loaded_) return;
   // Lemmas from AllWords are already folded; only other queries pay for a copy.
   std::string folded;
   if (word.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ ") != std::string_view::npos) {
@@ -196,10 +202,9 @@ std::vector<const Synset*> WordNetEngine::GetSynSets(std::string_view word, std:
     const LemmaEntry* lemma = part.lemmas.Find(word, hash);
     if (lemma == nullptr) continue;
     for (std::uint32_t i = 0; i < lemma->senseCount; ++i) {
-      result.push_back(&part.synsets[part.senses[lemma->firstSense + i]]);
+      out.push_back(&part.synsets[part.senses[lemma->firstSense + i]]);
     }
   }
-  return result;
 }
 
 const Synset* WordNetEngine::GetMostCommonSynSet(std::string_view word, PartOfSpeech pos) const {

@@ -46,6 +46,10 @@ class WordNetEngine {
   // given parts of speech or all of them when none are given, in noun, verb, adjective, adverb
   // order and, within one, most common sense first. Pointers live as long as the reader.
   std::vector<const Synset*> GetSynSets(std::string_view word, std::span<const PartOfSpeech> parts = {}) const;
+  // The same synsets appended to out: a walk over every lemma reuses one list instead of
+  // making one per lemma.
+  void AppendSynSets(std::string_view word, std::vector<const Synset*>& out,
+                     std::span<const PartOfSpeech> parts = {}) const;
   // The word's most frequent synset of pos, or null when it has none.
   const Synset* GetMostCommonSynSet(std::string_view word, PartOfSpeech pos) const;
   // Shortest-path similarity over the hypernym graph: 1 / (1 + edges between the closest pair of
