@@ -1,5 +1,7 @@
 #include "tools/wordnet/LemmaTable.h"
 
+#include "tools/common/HugePages.h"
+
 #include <algorithm>
 #include <new>
 #include <type_traits>
@@ -28,12 +30,16 @@ LemmaEntry* LemmaTable::Allocate(std::size_t count) {
   // Raw memory, touched first by whoever makes the entries: a large table is faulted in by the
   // threads that fill it rather than all at once here.
   entries_.reset(static_cast<LemmaEntry*>(::operator new(std::max<std::size_t>(1, count) * sizeof(LemmaEntry))));
+  AdviseHugePages(entries_.get(), count * sizeof(LemmaEntry));
   return entries_.get();
 }
 
 std::optional<std::size_t> LemmaTable::Index(std::size_t count) {
   std::size_t wanted = 16;
   while (wanted < count * 2) wanted *= 2;
+  slots_.clear();
+  slots_.reserve(wanted);
+  AdviseHugePages(slots_.data(), wanted * sizeof(std::uint64_t));
   slots_.assign(wanted, 0);
   size_ = 0;
   for (std::size_t i = 0; i < count; ++i) {

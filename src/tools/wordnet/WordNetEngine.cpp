@@ -7,6 +7,7 @@
 #include <thread>
 #include <type_traits>
 
+#include "tools/common/HugePages.h"
 #include "tools/wordnet/DataLineParser.h"
 #include "tools/wordnet/IndexLineParser.h"
 #include "tools/wordnet/LineWalker.h"
@@ -155,6 +156,7 @@ std::optional<WordNetError> WordNetEngine::Load() {
     Part& part = parts_[i];
     if (synsetCounts[i] > 0) {
       part.synsetMemory.reset(static_cast<Synset*>(::operator new(synsetCounts[i] * sizeof(Synset))));
+      AdviseHugePages(part.synsetMemory.get(), synsetCounts[i] * sizeof(Synset));
       part.synsets = std::span<Synset>(part.synsetMemory.get(), synsetCounts[i]);
     }
     if (lemmaCounts[i] > 0) part.lemmas.Allocate(lemmaCounts[i]);
