@@ -163,24 +163,37 @@ std::optional<WordNetError> WordNetEngine::Load() {
   }
   RunJobs(stretches.size(), [&](std::size_t job) { ParseStretch(stretches[job]); });
 
-  // Then each part on its own: the data file's offsets sorted and checked, the index's lemmas
+  // Then each file on its own: the data file's offsets sorted and checked, the index's lemmas
   // hashed and its senses gathered; then the senses turned into synset numbers, stretch by stretch.
-  RunJobs(4, [&](std::size_t i) {
+  RunJobs(8, [&](std::size_t job) {
+    const std::size_t i = job / 2;
     Part& part = parts_[i];
-    if (!dataErrors[i] && !part.dataSources.empty()) {
-      for (const Stretch& stretch : stretches) {
-        if (stretch.part == static_cast<int>(i) && !stretch.index && stretch.fault) {
-          dataErrors[i] = stretch.fault;
-          break;
-        }
+    if (job % 2 == 1) {
+      if (!indexErrors[i] && !part.indexSources.empty()) {
+        indexErrors[i] = FinishIndex(part, static_cast<int>(i), stretches);
       }
-      if (!dataErrors[i]) dataErrors[i] = FinishData(part);
+      return;
     }
-    if (!indexErrors[i] && !part.indexSources.empty()) indexErrors[i] = FinishIndex(part, static_cast<int>(i), stretches);
+    if (dataErrors[i] || part.dataSources.empty()) return;
+    for (const Stretch& stretch : stretches) {
+      if (stretch.part == static_cast<int>(i) && !stretch.index && stretch.fault) {
+        dataErrors[i] = stretch.fault;
+        return;
+      }
+    }
+    dataErrors[i] = FinishData(part);
   });
   std::optional<WordNetError> error = FirstError(dataErrors, indexErrors);
   if (!error) {
-    RunJobs(stretches.size(), [&](std::size_t job) {
+    // Alongside, each part's lemmas are listed for AllWords.
+    RunJobs(stretches.size() + 4, [&](std::size_t job) {
+      if (job >= stretches.size()) {
+        const Part& part = parts_[job - stretches.size()];
+        auto& group = lemmas_[job - stretches.size()];
+        group.reserve(part.lemmas.Size());
+        for (std::size_t k = 0; k < part.lemmas.Size(); ++k) group.push_back(part.lemmas.Entries()[k].lemma);
+        return;
+      }
       Stretch& stretch = stretches[job];
       if (!stretch.index) return;
       const Part& part = parts_[stretch.part];
@@ -211,11 +224,6 @@ std::optional<WordNetError> WordNetEngine::Load() {
   if (error) {
     Clear();
     return error;
-  }
-  for (int i = 0; i < 4; ++i) {
-    const LemmaEntry* entries = parts_[i].lemmas.Entries();
-    lemmas_[i].reserve(parts_[i].lemmas.Size());
-    for (std::size_t k = 0; k < parts_[i].lemmas.Size(); ++k) lemmas_[i].push_back(entries[k].lemma);
   }
   loaded_ = true;
   return std::nullopt;
