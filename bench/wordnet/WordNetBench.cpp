@@ -1,8 +1,10 @@
 // Google Benchmark of the builder's steps over Debian's installed database: loading the
-// reader, the synset walk of every noun and adjective lemma, and single lookups.
+// reader, the synset walk of every noun and adjective lemma (as lists of synsets, and as the
+// builder makes it: straight into the two database texts), and single lookups.
 
 #include <benchmark/benchmark.h>
 
+#include "tools/wordnet/DataBaseText.h"
 #include "tools/wordnet/WordNetDirectory.h"
 #include "tools/wordnet/WordPicker.h"
 
@@ -40,6 +42,18 @@ void BM_WalkAndPick(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WalkAndPick)->Unit(benchmark::kMillisecond);
+
+void BM_DataBaseTexts(benchmark::State& state) {
+  const WordNetEngine& reader = LoadedReader();
+  for (auto _ : state) {
+    std::size_t bytes = 0;
+    for (PartOfSpeech group : {PartOfSpeech::Noun, PartOfSpeech::Adjective}) {
+      bytes += DataBaseText::OfLemmas(reader, reader.AllWords()[PartOfSpeechIndex(group)]).size();
+    }
+    benchmark::DoNotOptimize(bytes);
+  }
+}
+BENCHMARK(BM_DataBaseTexts)->Unit(benchmark::kMillisecond);
 
 void BM_SynsetsOfOneWord(benchmark::State& state) {
   const WordNetEngine& reader = LoadedReader();

@@ -7,7 +7,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto pos = tools::wordnet::kAllPartsOfSpeech[data[0] % 4];
   tools::wordnet::Synset synset;
   const std::string_view line = fuzz::AsText(data + 1, size - 1);
-  const std::string fault = tools::wordnet::DataLineParser::Parse(line, pos, synset);
+  tools::wordnet::SynsetTables tables;
+  tables.Reserve(line.size());
+  const std::string fault = tools::wordnet::DataLineParser::Parse(line, pos, synset, tables);
   if (fault.empty() && synset.words.size() > line.size()) fuzz::Fail("more words than the line holds");
   return 0;
 }

@@ -2,24 +2,24 @@
 
 namespace tools::wordnet::detail {
 
+// Fields are a few characters long: a plain loop beats a library search call per field.
 std::string_view FieldCursor::Next() {
-  std::size_t start = rest_.find_first_not_of(' ');
-  if (start == std::string_view::npos) {
-    rest_ = {};
-    return {};
-  }
-  std::size_t end = rest_.find(' ', start);
-  if (end == std::string_view::npos) end = rest_.size();
-  std::string_view field = rest_.substr(start, end - start);
-  rest_.remove_prefix(end);
+  const char* at = rest_.data();
+  const char* end = at + rest_.size();
+  while (at != end && *at == ' ') ++at;
+  const char* fieldEnd = at;
+  while (fieldEnd != end && *fieldEnd != ' ') ++fieldEnd;
+  std::string_view field(at, static_cast<std::size_t>(fieldEnd - at));
+  rest_ = std::string_view(fieldEnd, static_cast<std::size_t>(end - fieldEnd));
   return field;
 }
 
 std::optional<std::uint32_t> FieldCursor::NextNumber(int base) { return ReadNumber(Next(), base); }
 
 std::string_view FieldCursor::Rest() const {
-  std::size_t start = rest_.find_first_not_of(' ');
-  return start == std::string_view::npos ? std::string_view{} : rest_.substr(start);
+  std::size_t start = 0;
+  while (start < rest_.size() && rest_[start] == ' ') ++start;
+  return rest_.substr(start);
 }
 
 std::optional<std::uint32_t> FieldCursor::ReadNumber(std::string_view field, int base) {

@@ -1,43 +1,13 @@
 #include "tools/wordnet/GameManager.h"
 
-#include <string_view>
+#include <thread>
 
-#include "platform/base/Json.h"
 #include "platform/base/Log.h"
-#include "tools/common/ParallelRanges.h"
+#include "tools/wordnet/DataBaseText.h"
 #include "tools/wordnet/WordCheck.h"
 #include "tools/wordnet/WordPicker.h"
 
 namespace tools {
-namespace {
-
-// The database as views into the reader's text, written with the keys and order of
-// data::GameManagerDataBase (which reads it back): the glosses run to 11 MB, and copying them
-// into records only to write them out again is the larger part of the build's cost.
-struct PickedRecord {
-  std::string_view word;
-  std::string_view defenition;
-  std::string_view partOfSpeech;
-};
-ENGINE_RECORD(PickedRecord, word, defenition, partOfSpeech)
-
-struct PickedDataBase {
-  std::vector<PickedRecord> words;
-};
-ENGINE_RECORD(PickedDataBase, words)
-
-// Room for the whole text: the characters themselves, each record's keys and punctuation, and
-// a little for escaped quotes, so the text is written without growing.
-std::size_t TextSizeEstimate(const PickedDataBase& database) {
-  constexpr std::size_t kRecordFrame = sizeof(R"({"word":"","defenition":"","partOfSpeech":""},)");
-  std::size_t characters = 0;
-  for (const PickedRecord& record : database.words) {
-    characters += record.word.size() + record.defenition.size() + record.partOfSpeech.size();
-  }
-  return characters + characters / 32 + database.words.size() * kRecordFrame + 16;
-}
-
-}  // namespace
 
 using wordnet::PartOfSpeech;
 
@@ -79,34 +49,19 @@ void GameManager::SetWord() {
   const auto& nounLemmas = groups[wordnet::PartOfSpeechIndex(PartOfSpeech::Noun)];
   const auto& adjectiveLemmas = groups[wordnet::PartOfSpeechIndex(PartOfSpeech::Adjective)];
   const std::size_t total = nounLemmas.size() + adjectiveLemmas.size();
-  std::size_t done = 0;
 
-  std::vector<SynsetList> nouns;
-  std::vector<SynsetList> adjectives;
-  nouns.reserve(nounLemmas.size());
-  adjectives.reserve(adjectiveLemmas.size());
-  for (PartOfSpeech pos : wordnet::kAllPartsOfSpeech) {
-    std::vector<SynsetList>* target = pos == PartOfSpeech::Noun        ? &nouns
-                                      : pos == PartOfSpeech::Adjective ? &adjectives
-                                                                       : nullptr;
-    if (target == nullptr) continue;
-    // Each lemma's lookup reads the loaded reader only, so ranges of lemmas are looked up side
-    // by side, each into its own places of the list.
-    const auto& lemmas = groups[wordnet::PartOfSpeechIndex(pos)];
-    target->resize(lemmas.size());
-    constexpr std::size_t kLemmasPerThread = 8192;
-    ParallelRanges(lemmas.size(), kLemmasPerThread, [&](std::size_t, std::size_t first, std::size_t last) {
-      for (std::size_t i = first; i < last; ++i) (*target)[i] = reader_->GetSynSets(lemmas[i]);
-    });
-    done += lemmas.size();
-    if (Progress) Progress(done, total);
-  }
-  nounText_ = DataBaseTextOf(nouns);
-  adjectiveText_ = DataBaseTextOf(adjectives);
   // The adjective run replaces the noun run's text whenever it picked anything, so only the
-  // text that would be left is written: the noun text (11 MB) went to disk only to be replaced.
-  const std::string& last = adjectiveText_.empty() ? nounText_ : adjectiveText_;
-  if (!last.empty()) StoreDataBaseText(last);
+  // text that would be left is written. It is made first and written on its own thread while
+  // the larger noun text is made: the store's syncs then cost no time of their own.
+  adjectiveText_ = wordnet::DataBaseText::OfLemmas(*reader_, adjectiveLemmas);
+  if (Progress) Progress(adjectiveLemmas.size(), total);
+  {
+    std::jthread storing;
+    if (!adjectiveText_.empty()) storing = std::jthread([this] { StoreDataBaseText(adjectiveText_); });
+    nounText_ = wordnet::DataBaseText::OfLemmas(*reader_, nounLemmas);
+    if (Progress) Progress(total, total);
+    if (adjectiveText_.empty() && !nounText_.empty()) StoreDataBaseText(nounText_);
+  }
 }
 
 std::string GameManager::CreateLocalDataBase(const std::vector<SynsetList>& wordItems) {
@@ -116,17 +71,7 @@ std::string GameManager::CreateLocalDataBase(const std::vector<SynsetList>& word
 }
 
 std::string GameManager::DataBaseTextOf(const std::vector<SynsetList>& wordItems) {
-  std::vector<wordnet::PickedWord> picked = wordnet::WordPicker::Pick(wordItems);
-  if (picked.empty()) return {};
-  PickedDataBase database;
-  database.words.reserve(picked.size());
-  for (const wordnet::PickedWord& pick : picked) {
-    database.words.push_back({pick.word, pick.synset->gloss, wordnet::PartOfSpeechName(pick.synset->pos)});
-  }
-  std::string text;
-  text.reserve(TextSizeEstimate(database));
-  engine::AppendJsonText(text, database);
-  return text;
+  return wordnet::DataBaseText::OfPicks(wordnet::WordPicker::Pick(wordItems));
 }
 
 void GameManager::StoreDataBaseText(const std::string& text) {

@@ -1,7 +1,7 @@
 #pragma once
 // Our reader of the lexical database over its published data and index files. Sources are
 // registered per part of speech, then Load parses every file in one pass (synsets keyed by
-// their offset, lemmas hashed; the eight files side by side on their own threads),
+// their offset, lemmas hashed; the files cut into stretches of lines parsed side by side),
 // so every later lookup is a hash probe with no file access.
 
 #include <array>
@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/wordnet/DataLineParser.h"
 #include "tools/wordnet/LemmaTable.h"
 #include "tools/wordnet/PartOfSpeech.h"
 #include "tools/wordnet/Synset.h"
@@ -46,6 +47,10 @@ class WordNetEngine {
   // given parts of speech or all of them when none are given, in noun, verb, adjective, adverb
   // order and, within one, most common sense first. Pointers live as long as the reader.
   std::vector<const Synset*> GetSynSets(std::string_view word, std::span<const PartOfSpeech> parts = {}) const;
+  // The same synsets appended to out: a walk over every lemma reuses one list instead of
+  // making one per lemma.
+  void AppendSynSets(std::string_view word, std::vector<const Synset*>& out,
+                     std::span<const PartOfSpeech> parts = {}) const;
   // The word's most frequent synset of pos, or null when it has none.
   const Synset* GetMostCommonSynSet(std::string_view word, PartOfSpeech pos) const;
   // Shortest-path similarity over the hypernym graph: 1 / (1 + edges between the closest pair of
@@ -58,21 +63,28 @@ class WordNetEngine {
 
  private:
   using LemmaEntry = detail::LemmaEntry;
+  struct FreeSynsets {
+    void operator()(Synset* synsets) const;
+  };
   struct Part {
     std::vector<std::shared_ptr<const TextSource>> dataSources;
     std::vector<std::shared_ptr<const TextSource>> indexSources;
-    std::vector<Synset> synsets;                       // data file order
+    std::unique_ptr<Synset, FreeSynsets> synsetMemory;  // made in place by the parsing threads
+    std::span<Synset> synsets;                          // data file order
+    std::vector<SynsetTables> tables;                   // the synsets' lists, one per stretch of the file
     std::vector<std::pair<std::uint32_t, std::uint32_t>> byOffset;  // (offset, synset), sorted
     detail::LemmaTable lemmas;
     std::vector<std::uint32_t> senses;                 // synset numbers, per lemma in sense order
-    std::vector<std::uint32_t> senseLines;             // index line of each sense, until resolved
   };
+  struct Stretch;
 
-  static std::optional<WordNetError> ResolveSenses(Part& part);
   static std::optional<WordNetError> FirstError(const std::array<std::optional<WordNetError>, 4>& first,
                                                 const std::array<std::optional<WordNetError>, 4>& second);
-  static std::optional<WordNetError> LoadData(Part& part, PartOfSpeech pos);
-  static std::optional<WordNetError> LoadIndex(Part& part, PartOfSpeech pos, std::vector<std::string_view>& lemmas);
+  static std::optional<WordNetError> FileError(const Part& part, PartOfSpeech pos, bool index);
+  static void CountLines(Stretch& stretch);
+  void ParseStretch(Stretch& stretch);
+  static std::optional<WordNetError> FinishData(Part& part);
+  std::optional<WordNetError> FinishIndex(Part& part, int pos, std::vector<Stretch>& stretches);
   static std::optional<std::uint32_t> SynsetNumber(const Part& part, std::uint32_t offset);
   const LemmaEntry* FindLemma(std::string_view word, PartOfSpeech pos) const;
   void Clear();

@@ -66,23 +66,22 @@ std::vector<PickedWord> WordPicker::Pick(const std::vector<std::vector<const Syn
   return picked;
 }
 
+std::optional<PickedWord> WordPicker::PickFirst(std::span<const Synset* const> synsets) {
+  for (const Synset* synset : synsets) {
+    if (synset == nullptr || IsWordIsDigit(synset)) continue;
+    for (std::string_view word : synset->words) {
+      if (IsUsableWord(word)) return PickedWord{word, synset};
+    }
+  }
+  return std::nullopt;
+}
+
 std::vector<PickedWord> WordPicker::PickRange(const std::vector<std::vector<const Synset*>>& wordItems,
                                               std::size_t first, std::size_t last) {
   std::vector<PickedWord> picked;
   picked.reserve(last - first);
   for (std::size_t lemma = first; lemma < last; ++lemma) {
-    const auto& synsets = wordItems[lemma];
-    for (const Synset* synset : synsets) {
-      if (synset == nullptr || IsWordIsDigit(synset)) continue;
-      const PickedWord* served = nullptr;
-      for (std::string_view word : synset->words) {
-        if (IsUsableWord(word)) {
-          served = &picked.emplace_back(PickedWord{word, synset});
-          break;
-        }
-      }
-      if (served != nullptr) break;
-    }
+    if (auto pick = PickFirst(wordItems[lemma])) picked.push_back(*pick);
   }
   return picked;
 }

@@ -4,6 +4,8 @@
 // digits and not written wholly in capitals.
 
 #include <cstddef>
+#include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +24,8 @@ class WordPicker {
   static bool IsWordIsDigit(const Synset* synset);
   // True when word may become an answer (see the class comment).
   static bool IsUsableWord(std::string_view word);
+  // The pick of one lemma from its synsets, in the reader's order; none when nothing is usable.
+  static std::optional<PickedWord> PickFirst(std::span<const Synset* const> synsets);
   // One pick per lemma that has a usable word, in lemma order.
   static std::vector<PickedWord> Pick(const std::vector<std::vector<const Synset*>>& wordItems);
 

@@ -137,8 +137,9 @@ TEST_F(GameManagerTest, CheckWordNeedsAWordAndKeepsNothing) {
 }
 
 TEST_F(GameManagerTest, NumberSynsetsAreRecognisedThroughTheBuilder) {
+  const std::string_view words[] = {"three", "3"};
   wordnet::Synset number;
-  number.words = {"three", "3"};
+  number.words = words;
   EXPECT_TRUE(GameManager::IsWordIsDigit(&number));
   EXPECT_FALSE(GameManager::IsWordIsDigit(nullptr));
 }

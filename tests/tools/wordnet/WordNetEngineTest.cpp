@@ -26,6 +26,10 @@ class WordNetEngineTest : public ::testing::Test {
     return words;
   }
 
+  static std::vector<std::string_view> Words(const Synset* synset) {
+    return {synset->words.begin(), synset->words.end()};
+  }
+
   WordNetEngine reader_;
 };
 
@@ -54,12 +58,12 @@ TEST_F(WordNetEngineTest, SynsetsComeInPartOfSpeechThenSenseOrder) {
 TEST_F(WordNetEngineTest, SynsetsKeepWordsAsSpelledWithAdjectiveMarkersRemoved) {
   auto paris = reader_.GetSynSets("paris");
   ASSERT_EQ(paris.size(), 1u);
-  EXPECT_EQ(paris[0]->words, (std::vector<std::string_view>{"Paris", "City_of_Light"}));
+  EXPECT_EQ(Words(paris[0]), (std::vector<std::string_view>{"Paris", "City_of_Light"}));
 
   auto big = reader_.GetSynSets("big");
   ASSERT_EQ(big.size(), 1u);
-  EXPECT_EQ(big[0]->words, (std::vector<std::string_view>{"big", "large"}));
-  EXPECT_EQ(reader_.GetSynSets("little")[0]->words, (std::vector<std::string_view>{"small", "little"}));
+  EXPECT_EQ(Words(big[0]), (std::vector<std::string_view>{"big", "large"}));
+  EXPECT_EQ(Words(reader_.GetSynSets("little")[0]), (std::vector<std::string_view>{"small", "little"}));
   EXPECT_TRUE(reader_.GetSynSets("tiny")[0]->satellite);
   EXPECT_EQ(reader_.GetSynSets("tiny")[0]->pos, PartOfSpeech::Adjective);
 }
