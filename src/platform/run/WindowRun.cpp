@@ -6,6 +6,7 @@
 #include "platform/sdl/FontMetricsHook.h"
 #include "platform/sdl/SdlHaptics.h"
 #include "platform/sdl/RendererChoice.h"
+#include "platform/sdl/SdlVideoStart.h"
 #include "platform/sdl/SdlWindow.h"
 
 #include <SDL2/SDL.h>
@@ -16,8 +17,8 @@
 namespace engine::run {
 
 int WindowRun::Run(const RunSettings& settings) {
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::cerr << settings.programName << ": no display (" << SDL_GetError()
+  if (std::string failure; !engine::sdl::SdlVideoStart::Start(failure)) {
+    std::cerr << settings.programName << ": no display (" << failure
               << "); run it headless instead: " << settings.programName << " --headless --drive\n";
     return 1;
   }
