@@ -224,6 +224,7 @@ void SoftwareDrawing::Line(const DrawOp& op) {
   const auto colorAt = [&](size_t i) {
     return PolylineMesh::Blend(style.startColor, style.endColor, along[i] / along.back());
   };
+  segments_.clear();
   for (size_t i = 0; i + 1 < path.size(); ++i) {
     Segment segment;
     segment.a = path[i];
@@ -235,8 +236,10 @@ void SoftwareDrawing::Line(const DrawOp& op) {
     // Joins are round; the line's own ends are round only when it asks for caps.
     segment.roundA = i > 0 || style.capVertices > 0;
     segment.roundB = i + 2 < path.size() || style.capVertices > 0;
-    canvas_.DrawSegment(segment);
+    segments_.push_back(segment);
   }
+  // One shape, each pixel blended once: a translucent line shows no darker joins.
+  canvas_.DrawSegments(segments_, lineMask_);
 }
 
 }  // namespace engine::sdl
