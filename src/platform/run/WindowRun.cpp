@@ -12,12 +12,16 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <future>
 #include <iostream>
 
 namespace engine::run {
 
 int WindowRun::Run(const RunSettings& settings) {
+  // The sound device opens while SDL connects to the display: each waits on its own server.
+  auto sound = std::async(std::launch::async, [] { return engine::OpenAlAudioBackend::OpenOrNull(); });
   if (std::string failure; !engine::sdl::SdlVideoStart::Start(failure)) {
+    sound.get();
     std::cerr << settings.programName << ": no display (" << failure
               << "); run it headless instead: " << settings.programName << " --headless --drive\n";
     return 1;
@@ -28,7 +32,7 @@ int WindowRun::Run(const RunSettings& settings) {
     haptics.Vibrate(static_cast<int>(std::min<std::int64_t>(milliseconds, 60'000)));
   });
   // Real sound on the default device; the null back end (one log line) when none opens.
-  engine::AudioBackend::SetCurrent(engine::OpenAlAudioBackend::OpenOrNull());
+  engine::AudioBackend::SetCurrent(sound.get());
   {
     engine::sdl::FontCache fonts;
     engine::sdl::FontMetricsHook metrics(fonts);
