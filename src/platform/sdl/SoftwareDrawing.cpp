@@ -3,8 +3,7 @@
 #include "platform/base/Log.h"
 #include "platform/sdl/ShapeBitmaps.h"
 #include "platform/sdl/SpriteCache.h"
-
-#include <SDL2/SDL_image.h>
+#include "platform/sdl/SpriteFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -170,8 +169,9 @@ std::shared_ptr<const Bitmap> SoftwareDrawing::SpriteBitmap(const std::string& n
   if (!plain) {
     if (SpriteCache::ValidName(name)) {
       const std::string path = spriteFolder_ + "/" + name + ".png";
-      SDL_Surface* surface = IMG_Load(path.c_str());
-      if (!surface) Log::Write("Sprite " + path + " does not load: " + IMG_GetError());
+      std::string error;
+      SDL_Surface* surface = SpriteFile::Load(path, error);
+      if (!surface) Log::Write("Sprite " + path + " does not load: " + error);
       plain = Bitmap::FromSurface(surface);
       if (surface) SDL_FreeSurface(surface);
     } else {
