@@ -23,16 +23,18 @@ std::shared_ptr<const AudioClip> AudioClip::Deferred(std::string name, int chann
                                                      std::function<std::vector<float>()> render) {
   if ((channels != 1 && channels != 2) || sampleRate <= 0 || !render) return nullptr;
   // The last owner of the shared state waits for the worker, so no thread outlives the clip.
+  // When no thread can start, the samples are made by the first reader instead.
+  auto make = [channels, render = std::move(render)]() -> std::vector<float> {
+    try {
+      std::vector<float> samples = render();
+      if (samples.size() % static_cast<std::size_t>(channels) == 0) return samples;
+    } catch (...) {
+      // A sound that cannot be made stays silent; the game goes on without it.
+    }
+    return {};
+  };
   std::shared_future<std::vector<float>> pending =
-      std::async(std::launch::async, [channels, render = std::move(render)]() -> std::vector<float> {
-        try {
-          std::vector<float> samples = render();
-          if (samples.size() % static_cast<std::size_t>(channels) == 0) return samples;
-        } catch (...) {
-          // A sound that cannot be made stays silent; the game goes on without it.
-        }
-        return {};
-      }).share();
+      std::async(std::launch::async | std::launch::deferred, std::move(make)).share();
   return std::make_shared<const AudioClip>(std::move(name), channels, sampleRate, std::move(pending));
 }
 

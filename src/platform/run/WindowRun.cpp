@@ -19,7 +19,9 @@ namespace engine::run {
 
 int WindowRun::Run(const RunSettings& settings) {
   // The sound device opens while SDL connects to the display: each waits on its own server.
-  auto sound = std::async(std::launch::async, [] { return engine::OpenAlAudioBackend::OpenOrNull(); });
+  // (Where no thread can start, it opens when asked for.)
+  auto sound = std::async(std::launch::async | std::launch::deferred,
+                          [] { return engine::OpenAlAudioBackend::OpenOrNull(); });
   if (std::string failure; !engine::sdl::SdlVideoStart::Start(failure)) {
     sound.get();
     std::cerr << settings.programName << ": no display (" << failure

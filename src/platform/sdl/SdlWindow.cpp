@@ -7,6 +7,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <system_error>
 
 namespace engine::sdl {
 namespace {
@@ -94,9 +95,13 @@ void SdlWindow::FaultInPixels(SDL_Surface* surface) {
   auto* bytes = static_cast<volatile Uint8*>(surface->pixels);
   const std::size_t size = static_cast<std::size_t>(surface->pitch) * static_cast<std::size_t>(surface->h);
   // Writing back what a byte holds changes no pixel; the frame is drawn over it anyway.
-  faulting_ = std::thread([bytes, size] {
-    for (std::size_t i = 0; i < size; i += kPageBytes) bytes[i] = bytes[i];
-  });
+  try {
+    faulting_ = std::thread([bytes, size] {
+      for (std::size_t i = 0; i < size; i += kPageBytes) bytes[i] = bytes[i];
+    });
+  } catch (const std::system_error&) {
+    // No thread to spare: the first frame faults the pages in as it draws.
+  }
 }
 
 void SdlWindow::WaitForPixels() {
