@@ -45,7 +45,8 @@ struct BusyScene {
   LogCapture quiet;
   World world;
 
-  BusyScene() {
+  // translucentLines: the lines fade in from half-transparent white, as the game's trace does.
+  explicit BusyScene(bool translucentLines = false) {
     auto canvas = world.CreateObject("Canvas");
     canvas->SetSize(Vector2(1080, 1920));
     canvas->AddComponent<Image>()->SetColor(Color(0.1f, 0.1f, 0.15f));
@@ -80,6 +81,7 @@ struct BusyScene {
           line->SetEndWidth(30);
           line->SetCornerVertices(8);
           line->SetCapVertices(8);
+          if (translucentLines) line->SetStartColor(Color(1.0f, 1.0f, 1.0f, 0.5f));
         }
         if (tweens < 60) {
           tween::LocalMove(child, child->LocalPosition() + Vector3(30, 30, 0), 1e6f);
@@ -99,7 +101,7 @@ void BM_SimulatedFrameUpdate(benchmark::State& state) {
 BENCHMARK(BM_SimulatedFrameUpdate)->Unit(benchmark::kMicrosecond);
 
 void BM_RenderOffscreen1080x1920(benchmark::State& state) {
-  BusyScene scene;
+  BusyScene scene(state.range(0) != 0);
   sdl::FontCache fonts;
   sdl::OffscreenRenderer renderer(fonts, "/nonexistent");
   renderer.Render(scene.world);  // warm the text cache as a running game would be
@@ -108,7 +110,7 @@ void BM_RenderOffscreen1080x1920(benchmark::State& state) {
     renderer.Render(scene.world);
   }
 }
-BENCHMARK(BM_RenderOffscreen1080x1920)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderOffscreen1080x1920)->Arg(0)->Arg(1)->ArgName("translucentLines")->Unit(benchmark::kMillisecond);
 
 std::string ScratchPng() {
   return (std::filesystem::temp_directory_path() / ("glossring-bench-" + std::to_string(getpid()) + ".png")).string();

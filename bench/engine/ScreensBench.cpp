@@ -60,8 +60,9 @@ struct GameScreen {
 
   Ref<SceneObject> Canvas() const { return world.FindObject("Canvas"); }
 
-  // Seven ring tiles on the play screen and a trace line through four of them to the finger.
-  void AddTrace() {
+  // Seven ring tiles on the play screen and a trace line through four of them to the finger;
+  // a translucent one fades in from half-transparent white as the game's does.
+  void AddTrace(bool translucent) {
     Ref<SceneObject> play = Canvas()->Find("Play");
     std::vector<Vector3> centres;
     for (int i = 0; i < 7; ++i) {
@@ -78,8 +79,8 @@ struct GameScreen {
     line->SetPositions({centres[0], centres[2], centres[5], centres[3], centres[3] + Vector3(120.0f, 200.0f, 0.0f)});
     line->SetStartWidth(40.0f);
     line->SetEndWidth(40.0f);
-    line->SetStartColor(Color(0.95f, 0.55f, 0.2f, 1.0f));
-    line->SetEndColor(Color(0.95f, 0.55f, 0.2f, 1.0f));
+    line->SetStartColor(translucent ? Color(1.0f, 1.0f, 1.0f, 0.5f) : Color(0.95f, 0.55f, 0.2f, 1.0f));
+    line->SetEndColor(translucent ? Color::White() : Color(0.95f, 0.55f, 0.2f, 1.0f));
     line->SetCornerVertices(8);
     line->SetCapVertices(8);
     line->SetSortingOrder(-1);
@@ -106,10 +107,10 @@ void BM_Screen(benchmark::State& state, bool firstRun, const char* screen, const
   RenderLoop(state, game, std::string(screen[0] ? screen : "FirstRun") + "-" + popup);
 }
 
-void BM_PlayMidTrace(benchmark::State& state, const char* popup) {
+void BM_PlayMidTrace(benchmark::State& state, const char* popup, bool translucent) {
   GameScreen game(false, "Play", popup);
-  game.AddTrace();
-  RenderLoop(state, game, std::string("PlayMidTrace-") + popup);
+  game.AddTrace(translucent);
+  RenderLoop(state, game, std::string("PlayMidTrace-") + popup + (translucent ? "-translucent" : ""));
 }
 
 // What a window pays for a frame that changed nothing: the simulated frame, recording its draw
@@ -150,8 +151,9 @@ BENCHMARK_CAPTURE(BM_Screen, PlayBuyTipPopup, false, "Play", "BuyTipPopup")->Uni
 BENCHMARK_CAPTURE(BM_Screen, LevelCompletePopup, false, "Play", "LevelCompletePopup")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Screen, LocationCompletePopup, false, "Play", "LocationCompletePopup")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PlayMidTrace, NoPopup, "")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PlayMidTrace, UnderBuyTipPopup, "BuyTipPopup")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PlayMidTrace, NoPopup, "", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PlayMidTrace, UnderBuyTipPopup, "BuyTipPopup", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PlayMidTrace, TranslucentLine, "", true)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -22,6 +22,7 @@ TEST(ClipSynthesizer, EveryNamedClipIsAudibleBoundedAndRepeatable) {
     EXPECT_GT(peak, 0.3f) << name << " is too quiet";
     EXPECT_LE(peak, 1.0f) << name << " clips";
     EXPECT_EQ(ClipSynthesizer::Make(name)->Samples(), clip->Samples()) << name;
+    EXPECT_EQ(ClipSynthesizer::Render(name), clip->Samples()) << name << " differs made on a worker";
 
     const bool music = ClipSynthesizer::IsLoop(name);
     if (music) {

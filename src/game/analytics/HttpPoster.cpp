@@ -1,18 +1,12 @@
 #include "game/analytics/HttpPoster.h"
 
-#include <curl/curl.h>
+#include "game/analytics/CurlLibrary.h"
 
 #include <array>
 #include <cstring>
-#include <mutex>
 
 namespace analytics {
 namespace {
-
-void InitializeCurlOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 size_t DiscardBody(char*, size_t size, size_t count, void*) { return size * count; }
 
@@ -20,21 +14,21 @@ size_t DiscardBody(char*, size_t size, size_t count, void*) { return size * coun
 constexpr int kCancelCheckMs = 50;
 
 // Runs the transfer, giving up as soon as cancel is set; true when it completed.
-bool Perform(CURL* curl, const std::atomic<bool>& cancel) {
-  CURLM* multi = curl_multi_init();
+bool Perform(const CurlLibrary& lib, CURL* curl, const std::atomic<bool>& cancel) {
+  CURLM* multi = lib.multi_init();
   if (multi == nullptr) return false;
-  curl_multi_add_handle(multi, curl);
+  lib.multi_add_handle(multi, curl);
   int running = 1;
-  while (!cancel && curl_multi_perform(multi, &running) == CURLM_OK && running > 0) {
-    curl_multi_poll(multi, nullptr, 0, kCancelCheckMs, nullptr);
+  while (!cancel && lib.multi_perform(multi, &running) == CURLM_OK && running > 0) {
+    lib.multi_poll(multi, nullptr, 0, kCancelCheckMs, nullptr);
   }
   bool done = false;
   int left = 0;
-  while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+  while (CURLMsg* message = lib.multi_info_read(multi, &left)) {
     if (message->msg == CURLMSG_DONE) done = message->data.result == CURLE_OK;
   }
-  curl_multi_remove_handle(multi, curl);
-  curl_multi_cleanup(multi);
+  lib.multi_remove_handle(multi, curl);
+  lib.multi_cleanup(multi);
   return done && !cancel;
 }
 
@@ -56,8 +50,9 @@ bool HttpPoster::IsAllowedEndpoint(std::string_view url) {
 }
 
 bool HttpPoster::HttpsAvailable() {
-  InitializeCurlOnce();
-  const curl_version_info_data* info = curl_version_info(CURLVERSION_NOW);
+  const CurlLibrary* lib = CurlLibrary::Get();
+  if (lib == nullptr) return false;
+  const curl_version_info_data* info = lib->version_info(CURLVERSION_NOW);
   if (info == nullptr || (info->features & CURL_VERSION_SSL) == 0) return false;
   for (const char* const* protocol = info->protocols; protocol != nullptr && *protocol != nullptr; ++protocol) {
     if (std::strcmp(*protocol, "https") == 0) return true;
@@ -69,28 +64,29 @@ HttpPoster::Reply HttpPoster::Post(const std::string& url, const std::vector<std
                                    const std::string& body, const std::atomic<bool>& cancel) {
   Reply reply;
   if (!IsAllowedEndpoint(url)) return reply;
-  InitializeCurlOnce();
-  CURL* curl = curl_easy_init();
+  const CurlLibrary* lib = CurlLibrary::Get();
+  if (lib == nullptr) return reply;
+  CURL* curl = lib->easy_init();
   if (curl == nullptr) return reply;
-  curl_slist* list = curl_slist_append(nullptr, "Content-Type: application/json");
+  curl_slist* list = lib->slist_append(nullptr, "Content-Type: application/json");
   // No "Expect: 100-continue" wait before a larger batch.
-  list = curl_slist_append(list, "Expect:");
-  for (const std::string& header : headers) list = curl_slist_append(list, header.c_str());
+  list = lib->slist_append(list, "Expect:");
+  for (const std::string& header : headers) list = lib->slist_append(list, header.c_str());
 
-  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https,http");
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // a worker thread: no signals for timeouts
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 10L);
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT, 30L);
-  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, list);
-  curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.data());
-  curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, DiscardBody);
+  lib->easy_setopt(curl, CURLOPT_URL, url.c_str());
+  lib->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https,http");
+  lib->easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+  lib->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // a worker thread: no signals for timeouts
+  lib->easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 10L);
+  lib->easy_setopt(curl, CURLOPT_TIMEOUT, 30L);
+  lib->easy_setopt(curl, CURLOPT_HTTPHEADER, list);
+  lib->easy_setopt(curl, CURLOPT_POSTFIELDS, body.data());
+  lib->easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+  lib->easy_setopt(curl, CURLOPT_WRITEFUNCTION, DiscardBody);
 
-  if (Perform(curl, cancel)) curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &reply.status);
-  curl_slist_free_all(list);
-  curl_easy_cleanup(curl);
+  if (Perform(*lib, curl, cancel)) lib->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &reply.status);
+  lib->slist_free_all(list);
+  lib->easy_cleanup(curl);
   return reply;
 }
 

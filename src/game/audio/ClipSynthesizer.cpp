@@ -23,6 +23,52 @@ struct Partial {
   double decaySeconds;
 };
 
+// Adds one decaying sine to tone[0, count). The oscillator is a rotating phasor (two multiplies a
+// sample instead of a sine call) and the decay two running factors: a fast fall and a slow tail.
+// Eight phasors a sample apart each step eight samples at a time: eight independent chains the
+// compiler turns into vector arithmetic, where one chain would wait on its own last multiply.
+// Built for AVX2 and the x86-64 baseline, picked when the program loads.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void AddPartial(double* out, std::size_t count, double frequency, const Partial& partial) {
+  constexpr std::size_t kLanes = 8;
+  const double step = kTwoPi * frequency / kRate;
+  const double fastFall = std::exp(-1.0 / (partial.decaySeconds * kRate));
+  const double slowFall = std::exp(-1.0 / (3.0 * partial.decaySeconds * kRate));
+  double re[kLanes], im[kLanes], fast[kLanes], slow[kLanes];
+  for (std::size_t k = 0; k < kLanes; ++k) {
+    re[k] = std::cos(step * static_cast<double>(k));
+    im[k] = std::sin(step * static_cast<double>(k));
+    fast[k] = 0.75 * partial.amplitude * std::pow(fastFall, static_cast<double>(k));
+    slow[k] = 0.25 * partial.amplitude * std::pow(slowFall, static_cast<double>(k));
+  }
+  const double c = std::cos(step * kLanes);
+  const double s = std::sin(step * kLanes);
+  const double fastStep = std::pow(fastFall, static_cast<double>(kLanes));
+  const double slowStep = std::pow(slowFall, static_cast<double>(kLanes));
+  std::size_t i = 0;
+  for (; i + kLanes <= count; i += kLanes) {
+    for (std::size_t k = 0; k < kLanes; ++k) {
+      out[i + k] += (fast[k] + slow[k]) * im[k];
+      const double nextRe = re[k] * c - im[k] * s;
+      im[k] = re[k] * s + im[k] * c;
+      re[k] = nextRe;
+      fast[k] *= fastStep;
+      slow[k] *= slowStep;
+    }
+    if ((i & 511u) == 512u - kLanes) {
+      if (fast[0] + slow[0] < 1e-4 * partial.amplitude) return;  // inaudible from here on
+      for (std::size_t k = 0; k < kLanes; ++k) {
+        const double norm = 1.0 / std::sqrt(re[k] * re[k] + im[k] * im[k]);
+        re[k] *= norm;
+        im[k] *= norm;
+      }
+    }
+  }
+  for (std::size_t k = 0; i + k < count; ++k) out[i + k] += (fast[k] + slow[k]) * im[k];
+}
+
 // A mono buffer that tones are mixed into. In a loop, what runs past the end wraps around to the
 // start, so the loop has no seam.
 class Mix {
@@ -35,27 +81,43 @@ class Mix {
   void Tone(double start, double fundamental, double seconds, double gain, const std::vector<Partial>& partials,
             double detune = 0.0008, double attackSeconds = 0.003) {
     const auto count = static_cast<std::size_t>(seconds * kRate);
-    std::vector<double> tone(count, 0.0);
+    // One scratch buffer for every tone of the mix: no fresh pages to fault in per note.
+    tone_.assign(count, 0.0);
+    double* tone = tone_.data();
     for (std::size_t n = 0; n < partials.size(); ++n) {
       const Partial& partial = partials[n];
       const double frequency = fundamental * partial.ratio;
       if (frequency > 0.42 * kRate) continue;  // would fold back as an unpleasant alias
       if (n < 3 && detune > 0.0) {
         const Partial half{partial.ratio, partial.amplitude / 2.0, partial.decaySeconds};
-        AddPartial(tone, frequency * (1.0 - detune), half);
-        AddPartial(tone, frequency * (1.0 + detune), half);
+        AddPartial(tone, count, frequency * (1.0 - detune), half);
+        AddPartial(tone, count, frequency * (1.0 + detune), half);
       } else {
-        AddPartial(tone, frequency, partial);
+        AddPartial(tone, count, frequency, partial);
       }
     }
     const double release = std::min(0.04, seconds / 3.0);
-    for (std::size_t i = 0; i < count; ++i) {
+    // Only the attack and the damper shape the tone; between them it goes in at its gain.
+    const auto shapedHead = std::min(count, static_cast<std::size_t>(std::ceil(attackSeconds * kRate)));
+    const auto shapedTail = std::max(shapedHead, static_cast<std::size_t>(std::max(0.0, (seconds - release) * kRate)));
+    const auto envelope = [&](std::size_t i) {
       const double t = static_cast<double>(i) / kRate;
       const double attack = t < attackSeconds ? 0.5 - 0.5 * std::cos(std::numbers::pi * t / attackSeconds) : 1.0;
       const double left = seconds - t;
       const double damper = left < release ? 0.5 - 0.5 * std::cos(std::numbers::pi * left / release) : 1.0;
-      Add(ToIndex(start) + i, gain * attack * damper * tone[i]);
+      return gain * attack * damper;
+    };
+    const std::size_t at = ToIndex(start);
+    for (std::size_t i = 0; i < shapedHead; ++i) Add(at + i, envelope(i) * tone[i]);
+    std::size_t i = shapedHead;
+    if (at < samples_.size()) {
+      double* into = samples_.data() + at;
+      for (const std::size_t inside = std::min(shapedTail, samples_.size() - at); i < inside; ++i) {
+        into[i] += gain * tone[i];
+      }
     }
+    for (; i < shapedTail; ++i) Add(at + i, gain * tone[i]);
+    for (i = shapedTail; i < count; ++i) Add(at + i, envelope(i) * tone[i]);
   }
 
   // A piano-like note: stretched harmonics (stiff strings) that fade faster the higher they are,
@@ -100,36 +162,6 @@ class Mix {
  private:
   static std::size_t ToIndex(double seconds) { return static_cast<std::size_t>(seconds * kRate); }
 
-  // Adds one decaying sine to tone. The oscillator is a rotating phasor (two multiplies a sample
-  // instead of a sine call) and the decay two running factors: a fast fall and a slow tail.
-  static void AddPartial(std::vector<double>& tone, double frequency, const Partial& partial) {
-    const double step = kTwoPi * frequency / kRate;
-    const double c = std::cos(step);
-    const double s = std::sin(step);
-    const double fastFall = std::exp(-1.0 / (partial.decaySeconds * kRate));
-    const double slowFall = std::exp(-1.0 / (3.0 * partial.decaySeconds * kRate));
-    double re = 1.0;
-    double im = 0.0;
-    double fast = 0.75 * partial.amplitude;
-    double slow = 0.25 * partial.amplitude;
-    double* out = tone.data();
-    const std::size_t count = tone.size();
-    for (std::size_t i = 0; i < count; ++i) {
-      out[i] += (fast + slow) * im;
-      const double nextRe = re * c - im * s;
-      im = re * s + im * c;
-      re = nextRe;
-      fast *= fastFall;
-      slow *= slowFall;
-      if ((i & 511u) == 511u) {
-        if (fast + slow < 1e-4 * partial.amplitude) break;  // inaudible from here on
-        const double norm = 1.0 / std::sqrt(re * re + im * im);
-        re *= norm;
-        im *= norm;
-      }
-    }
-  }
-
   // A few milliseconds of dull noise: the felt of a hammer meeting the string.
   void Thud(double start, double gain) {
     const auto count = static_cast<std::size_t>(0.008 * kRate);
@@ -153,6 +185,7 @@ class Mix {
   }
 
   std::vector<double> samples_;
+  std::vector<double> tone_;
   bool wraps_;
 };
 
@@ -176,7 +209,9 @@ std::vector<float> PianoTune(const std::vector<Note>& melody, const std::vector<
   return mix.Normalized(0.6);
 }
 
-std::vector<float> Render(std::string_view name) {
+}  // namespace
+
+std::vector<float> ClipSynthesizer::Render(std::string_view name) {
   if (name == "letter_click") {
     // Short and woody so that dozens in a row stay light; the caller's pitch nudges it up.
     Mix mix(0.1, false);
@@ -242,8 +277,6 @@ std::vector<float> Render(std::string_view name) {
   return {};
 }
 
-}  // namespace
-
 const std::vector<std::string>& ClipSynthesizer::Names() {
   static const std::vector<std::string> names = {"letter_click", "hint_sparkle", "word_chime", "wrong_tone",
                                                  "piano_start",  "piano_menu",   "play_loop"};
@@ -254,11 +287,16 @@ bool ClipSynthesizer::IsLoop(std::string_view name) { return name == "play_loop"
 
 std::shared_ptr<const engine::AudioClip> ClipSynthesizer::Make(std::string_view name) {
   if (std::find(Names().begin(), Names().end(), name) == Names().end()) return nullptr;
-  // Every scene built in one process asks for the same clips; they never change once made.
-  static std::map<std::string, std::shared_ptr<const engine::AudioClip>, std::less<>> made;
+  // Every scene built in one process asks for the same clips; they never change once made. The
+  // table lives as long as the process and is never torn down, so a program that quits while
+  // clips are still being made does not wait for them.
+  static auto& made = *new std::map<std::string, std::shared_ptr<const engine::AudioClip>, std::less<>>;
   const auto found = made.find(name);
   if (found != made.end()) return found->second;
-  auto clip = engine::AudioClip::Create(std::string(name), 1, kSampleRate, Render(name));
+  // Made on worker threads, all at once: start-up goes on while they work, and the first sound
+  // played waits only for what its own clip still needs.
+  auto clip = engine::AudioClip::Deferred(std::string(name), 1, kSampleRate,
+                                          [key = std::string(name)] { return Render(key); });
   made.emplace(std::string(name), clip);
   return clip;
 }

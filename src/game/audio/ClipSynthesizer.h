@@ -21,8 +21,11 @@ class ClipSynthesizer {
   static const std::vector<std::string>& Names();
   // True for the clips made to repeat without a seam.
   static bool IsLoop(std::string_view name);
-  // The clip of that name (mono, kSampleRate), or null for an unknown name.
+  // The clip of that name (mono, kSampleRate), or null for an unknown name. Its samples are made
+  // on a worker thread; reading them waits for it.
   static std::shared_ptr<const engine::AudioClip> Make(std::string_view name);
+  // The samples of that name made anew on this thread (none for an unknown name).
+  static std::vector<float> Render(std::string_view name);
 };
 
 }  // namespace game

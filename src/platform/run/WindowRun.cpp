@@ -6,18 +6,25 @@
 #include "platform/sdl/FontMetricsHook.h"
 #include "platform/sdl/SdlHaptics.h"
 #include "platform/sdl/RendererChoice.h"
+#include "platform/sdl/SdlVideoStart.h"
 #include "platform/sdl/SdlWindow.h"
 
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <future>
 #include <iostream>
 
 namespace engine::run {
 
 int WindowRun::Run(const RunSettings& settings) {
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::cerr << settings.programName << ": no display (" << SDL_GetError()
+  // The sound device opens while SDL connects to the display: each waits on its own server.
+  // (Where no thread can start, it opens when asked for.)
+  auto sound = std::async(std::launch::async | std::launch::deferred,
+                          [] { return engine::OpenAlAudioBackend::OpenOrNull(); });
+  if (std::string failure; !engine::sdl::SdlVideoStart::Start(failure)) {
+    sound.get();
+    std::cerr << settings.programName << ": no display (" << failure
               << "); run it headless instead: " << settings.programName << " --headless --drive\n";
     return 1;
   }
@@ -27,7 +34,7 @@ int WindowRun::Run(const RunSettings& settings) {
     haptics.Vibrate(static_cast<int>(std::min<std::int64_t>(milliseconds, 60'000)));
   });
   // Real sound on the default device; the null back end (one log line) when none opens.
-  engine::AudioBackend::SetCurrent(engine::OpenAlAudioBackend::OpenOrNull());
+  engine::AudioBackend::SetCurrent(sound.get());
   {
     engine::sdl::FontCache fonts;
     engine::sdl::FontMetricsHook metrics(fonts);

@@ -1,9 +1,11 @@
 #include "platform/sdl/PixelCanvas.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <numbers>
 #include <utility>
+#include <vector>
 
 namespace engine::sdl {
 namespace {
@@ -207,7 +209,7 @@ void PixelCanvas::BlitTransformed(const Bitmap& bitmap, SDL_FRect dst, float deg
   }
 }
 
-void PixelCanvas::DrawSegment(const Segment& g) {
+void PixelCanvas::BlendSegment(const Segment& g) {
   const float dx = g.b.x - g.a.x;
   const float dy = g.b.y - g.a.y;
   const float length = std::hypot(dx, dy);
@@ -272,6 +274,195 @@ void PixelCanvas::DrawSegment(const Segment& g) {
       BlendColorRow(row + solid0, ca, solid1 - solid0);
     }
     pixels(solid1, x1);
+  }
+}
+
+void PixelCanvas::DrawSegment(const Segment& segment) { BlendSegment(segment); }
+
+void PixelCanvas::DrawSegments(std::span<const Segment> segments, CoverageMask& mask) {
+  // Where every pixel a line covers ends up in its own colour, blending segment by segment gives
+  // the same picture but for a little of the anti-aliased fringe at joins, and costs no mask.
+  const bool opaque = std::all_of(segments.begin(), segments.end(),
+                                  [](const Segment& g) { return g.colorA.a == 255 && g.colorB.a == 255; });
+  if (opaque || segments.size() == 1) {
+    for (const Segment& segment : segments) BlendSegment(segment);
+    return;
+  }
+  for (std::size_t first = 0; first < segments.size(); first += CoverageMask::kMaxShapes) {
+    DrawSegmentGroup(segments.subspan(first, std::min<std::size_t>(CoverageMask::kMaxShapes, segments.size() - first)),
+                     mask);
+  }
+}
+
+namespace {
+
+// What a segment's pixels need of it, worked out once.
+struct SegmentFrame {
+  float dx, dy, length, ux, uy, reach;
+  int y0, y1;        // rows it may touch, within the clip
+  float boxX0, boxX1;  // columns it may touch
+  std::uint32_t ca, cb;
+};
+
+// Segments of a line compared pairwise for where they may overlap; a longer line goes through
+// the mask whole.
+constexpr std::size_t kSegmentsToSort = 32;
+
+bool Frame(const Segment& g, int top, int bottom, SegmentFrame& f) {
+  f.dx = g.b.x - g.a.x;
+  f.dy = g.b.y - g.a.y;
+  f.length = std::hypot(f.dx, f.dy);
+  if (!(f.length > 1e-4f) || !std::isfinite(f.length)) return false;
+  f.ux = f.dx / f.length;
+  f.uy = f.dy / f.length;
+  f.reach = std::max(g.radiusA, g.radiusB) + 1.0f;
+  f.y0 = std::max(top, ToPixel(std::floor(std::min(g.a.y, g.b.y) - f.reach)));
+  f.y1 = std::min(bottom, ToPixel(std::ceil(std::max(g.a.y, g.b.y) + f.reach)));
+  f.boxX0 = std::min(g.a.x, g.b.x) - f.reach;
+  f.boxX1 = std::max(g.a.x, g.b.x) + f.reach;
+  f.ca = Bitmap::Premultiplied(g.colorA);
+  f.cb = Bitmap::Premultiplied(g.colorB);
+  return f.y0 < f.y1;
+}
+
+}  // namespace
+
+void PixelCanvas::DrawSegmentGroup(std::span<const Segment> segments, CoverageMask& mask) {
+  // The box the group may touch, within the clip.
+  std::vector<SegmentFrame> frames(segments.size());
+  std::vector<bool> drawn(segments.size(), false);
+  std::vector<std::pair<int, int>> columns(segments.size());  // the columns each may touch
+  int top = bottom_;
+  int bottom = top_;
+  int left = right_;
+  int right = left_;
+  for (std::size_t i = 0; i < segments.size(); ++i) {
+    SegmentFrame& f = frames[i];
+    if (!Frame(segments[i], top_, bottom_, f)) continue;
+    const int x0 = std::max(left_, ToPixel(std::floor(f.boxX0)));
+    const int x1 = std::min(right_, ToPixel(std::ceil(f.boxX1)) + 1);
+    if (x0 >= x1) continue;
+    drawn[i] = true;
+    columns[i] = {x0, x1};
+    top = std::min(top, f.y0);
+    bottom = std::max(bottom, f.y1);
+    left = std::min(left, x0);
+    right = std::max(right, x1);
+  }
+  if (top >= bottom || left >= right) return;
+  mask.Reset(SDL_Rect{left, top, right - left, bottom - top});
+
+  for (std::size_t i = 0; i < segments.size(); ++i) {
+    if (!drawn[i]) continue;
+    const Segment& g = segments[i];
+    const SegmentFrame& f = frames[i];
+    const auto shape = static_cast<std::uint32_t>(i);
+    const bool uniform = f.ca == f.cb;
+    for (int y = f.y0; y < f.y1; ++y) {
+      // Only pixels that another segment may also cover go through the mask; the rest of the
+      // row is this segment's alone and is blended straight away. Past a few dozen segments,
+      // working that out costs more than the mask.
+      int shared0 = INT_MAX;
+      int shared1 = INT_MIN;
+      if (segments.size() > kSegmentsToSort) {
+        shared0 = left;
+        shared1 = right;
+      } else {
+        for (std::size_t j = 0; j < segments.size(); ++j) {
+          if (j == i || !drawn[j] || y < frames[j].y0 || y >= frames[j].y1) continue;
+          shared0 = std::min(shared0, columns[j].first);
+          shared1 = std::max(shared1, columns[j].second);
+        }
+      }
+      const float fy = static_cast<float>(y) + 0.5f - g.a.y;
+      // Only the pixels of this row within reach of the segment's line need a look.
+      float from = f.boxX0;
+      float to = f.boxX1;
+      if (std::fabs(f.uy) > 1e-4f) {
+        // Distance to the line is |fx * uy - fy * ux|; it stays within reach on this interval.
+        const float e0 = (fy * f.ux - f.reach) / f.uy;
+        const float e1 = (fy * f.ux + f.reach) / f.uy;
+        from = std::max(from, g.a.x + std::min(e0, e1));
+        to = std::min(to, g.a.x + std::max(e0, e1));
+      }
+      const int x0 = std::max(left_, ToPixel(std::floor(from)));
+      const int x1 = std::min(right_, ToPixel(std::ceil(to)) + 1);
+      if (x0 >= x1) continue;
+      std::uint32_t* row = Row(y);
+      const auto pixels = [&](int first, int last) {
+        const int masked0 = std::clamp(shared0, first, last);
+        const int masked1 = std::clamp(shared1, masked0, last);
+        mask.Touch(y, masked0, masked1);
+        for (int x = first; x < last; ++x) {
+          const float fx = static_cast<float>(x) + 0.5f - g.a.x;
+          const float along = fx * f.ux + fy * f.uy;
+          const float across = std::fabs(fx * f.uy - fy * f.ux);
+          float outside;  // signed distance to the edge, negative inside
+          if (along < 0.0f) {
+            outside = g.roundA ? std::hypot(fx, fy) - g.radiusA : std::max(across - g.radiusA, -along);
+          } else if (along > f.length) {
+            outside = g.roundB ? std::hypot(fx - f.dx, fy - f.dy) - g.radiusB
+                               : std::max(across - g.radiusB, along - f.length);
+          } else {
+            outside = across - (g.radiusA + (g.radiusB - g.radiusA) * along / f.length);
+          }
+          const float coverage = 0.5f - outside;
+          if (coverage <= 0.0f) continue;
+          const float t = std::clamp(along / f.length, 0.0f, 1.0f);
+          const auto tk = uniform ? 0u : static_cast<std::uint32_t>(t * 256.0f);
+          const auto k = coverage < 1.0f ? static_cast<std::uint32_t>(coverage * 256.0f) : 256u;
+          if (x >= masked0 && x < masked1) {
+            mask.Mark(x, y, CoverageMask::Pack(k, shape, tk));
+            continue;
+          }
+          std::uint32_t color = uniform ? f.ca : Scale(f.ca, 256u - tk) + Scale(f.cb, tk);
+          if (k < 256u) color = Scale(color, k);
+          row[x] = (color >> 24) == 255 ? color : Over(color, row[x]);
+        }
+      };
+      // A segment of one colour is solid well inside its edges: that run needs no per-pixel
+      // coverage, and an opaque one goes straight to the pixels.
+      const auto [inner0, inner1] = uniform ? InnerRun(g, f.ux, f.uy, f.length, fy) : std::pair<int, int>{0, 0};
+      const int solid0 = std::clamp(inner0, x0, x1);
+      const int solid1 = std::clamp(inner1, solid0, x1);
+      pixels(x0, solid0);
+      if ((f.ca >> 24) == 255u) {
+        std::fill(row + solid0, row + solid1, f.ca);
+      } else {
+        const int masked0 = std::clamp(shared0, solid0, solid1);
+        const int masked1 = std::clamp(shared1, masked0, solid1);
+        BlendColorRow(row + solid0, f.ca, masked0 - solid0);
+        mask.MarkRun(y, masked0, masked1, CoverageMask::Pack(256u, shape, 0u));
+        BlendColorRow(row + masked1, f.ca, solid1 - masked1);
+      }
+      pixels(solid1, x1);
+    }
+  }
+
+  // Each touched pixel blended once, in the colour of the segment that covers it most.
+  for (const CoverageMask::Run& run : mask.Runs()) {
+    std::uint32_t* entries = mask.Entries(run.y, run.x0);
+    std::uint32_t* row = Row(run.y);
+    for (int x = run.x0; x < run.x1; ++x) {
+      std::uint32_t& entry = entries[x - run.x0];
+      if (entry == 0u) continue;
+      const SegmentFrame& f = frames[CoverageMask::Shape(entry)];
+      const std::uint32_t k = CoverageMask::Coverage(entry);
+      if (k == 256u && f.ca == f.cb) {
+        // The solid inside of a segment of one colour: one blend loop for the whole stretch.
+        int end = x + 1;
+        while (end < run.x1 && entries[end - run.x0] == entry) ++end;
+        BlendColorRow(row + x, f.ca, end - x);
+        std::fill(&entry, &entry + (end - x), 0u);
+        x = end - 1;
+        continue;
+      }
+      const std::uint32_t tk = CoverageMask::Along(entry);
+      std::uint32_t color = f.ca == f.cb ? f.ca : Scale(f.ca, 256u - tk) + Scale(f.cb, tk);
+      if (k < 256u) color = Scale(color, k);
+      row[x] = (color >> 24) == 255 ? color : Over(color, row[x]);
+      entry = 0u;
+    }
   }
 }
 

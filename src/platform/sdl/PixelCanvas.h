@@ -6,11 +6,13 @@
 // the software path that keeps a full 1080x1920 frame within a few milliseconds.
 
 #include "platform/sdl/Bitmap.h"
+#include "platform/sdl/CoverageMask.h"
 
 #include <SDL2/SDL_rect.h>
 #include <SDL2/SDL_surface.h>
 
 #include <cstdint>
+#include <span>
 
 namespace engine::sdl {
 
@@ -49,6 +51,10 @@ class PixelCanvas {
   void BlitTransformed(const Bitmap& bitmap, SDL_FRect dst, float degrees, SDL_FPoint pivot);
   // Blends one anti-aliased thick segment.
   void DrawSegment(const Segment& segment);
+  // Blends segments as one shape: each pixel takes the largest coverage any of them gives it, in
+  // that segment's colour there, and is blended once, so a translucent line is as even where its
+  // segments meet as along them. mask is scratch space, kept by the caller between lines.
+  void DrawSegments(std::span<const Segment> segments, CoverageMask& mask);
 
   // premultiplied source s over destination d.
   static std::uint32_t Over(std::uint32_t s, std::uint32_t d) {
@@ -61,6 +67,8 @@ class PixelCanvas {
   }
 
  private:
+  void BlendSegment(const Segment& segment);
+  void DrawSegmentGroup(std::span<const Segment> segments, CoverageMask& mask);
   std::uint32_t* Row(int y) const {
     return reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(surface_->pixels) + y * surface_->pitch);
   }

@@ -7,11 +7,14 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <system_error>
 
 namespace engine::sdl {
 namespace {
 
 constexpr SDL_Color kBars{0, 0, 0, 255};
+// Touching one byte in this many reaches every page.
+constexpr std::size_t kPageBytes = 4096;
 
 }  // namespace
 
@@ -56,6 +59,7 @@ SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer, FontCache& font
 }
 
 SdlWindow::~SdlWindow() {
+  WaitForPixels();
   painter_.reset();
   if (staging_) SDL_FreeSurface(staging_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -75,6 +79,7 @@ SDL_Point SdlWindow::OutputSize() const {
 // Points the software painter at the window surface (made anew by SDL after a resize), or at a
 // staging surface of the canvas's layout when the window's differs.
 void SdlWindow::AttachSurface() {
+  WaitForPixels();
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (staging_) SDL_FreeSurface(staging_);
   staging_ = nullptr;
@@ -82,6 +87,25 @@ void SdlWindow::AttachSurface() {
     staging_ = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_ARGB8888);
   }
   painter_->Retarget(staging_ ? staging_ : surface);
+  FaultInPixels(staging_ ? staging_ : surface);
+}
+
+void SdlWindow::FaultInPixels(SDL_Surface* surface) {
+  if (!surface || !surface->pixels || surface->h <= 0 || surface->pitch <= 0) return;
+  auto* bytes = static_cast<volatile Uint8*>(surface->pixels);
+  const std::size_t size = static_cast<std::size_t>(surface->pitch) * static_cast<std::size_t>(surface->h);
+  // Writing back what a byte holds changes no pixel; the frame is drawn over it anyway.
+  try {
+    faulting_ = std::thread([bytes, size] {
+      for (std::size_t i = 0; i < size; i += kPageBytes) bytes[i] = bytes[i];
+    });
+  } catch (const std::system_error&) {
+    // No thread to spare: the first frame faults the pages in as it draws.
+  }
+}
+
+void SdlWindow::WaitForPixels() {
+  if (faulting_.joinable()) faulting_.join();
 }
 
 bool SdlWindow::Handle(const SDL_Event& event, World& world) {
@@ -125,6 +149,7 @@ bool SdlWindow::Handle(const SDL_Event& event, World& world) {
 }
 
 void SdlWindow::Present(World& world) {
+  WaitForPixels();
   painter_->SetTransform(box_.Scale(), box_.OffsetX(), box_.OffsetY());
   SceneRenderer::Record(world, *painter_);
   painter_->FillBars(kBars, box_.WindowWidth(), box_.WindowHeight());

@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace engine::sdl {
 
@@ -46,6 +47,10 @@ class SdlWindow {
   SdlWindow(SDL_Window* window, SDL_Renderer* renderer, FontCache& fonts, const std::string& spriteFolder);
   SDL_Point OutputSize() const;
   void AttachSurface();
+  // The first write to each page of a new framebuffer costs the system a fresh page: a frame's
+  // worth of that is done on a worker while the scene starts, and waited for before drawing.
+  void FaultInPixels(SDL_Surface* surface);
+  void WaitForPixels();
 
   SDL_Window* window_;
   SDL_Renderer* renderer_;  // null: software canvas on the window surface
@@ -54,6 +59,7 @@ class SdlWindow {
   LetterBox box_;
   SdlEventTranslator translator_;
   long long presented_ = 0;
+  std::thread faulting_;
 };
 
 }  // namespace engine::sdl

@@ -3,8 +3,7 @@
 #include "platform/base/Log.h"
 #include "platform/sdl/ShapeBitmaps.h"
 #include "platform/sdl/SpriteCache.h"
-
-#include <SDL2/SDL_image.h>
+#include "platform/sdl/SpriteFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -170,8 +169,9 @@ std::shared_ptr<const Bitmap> SoftwareDrawing::SpriteBitmap(const std::string& n
   if (!plain) {
     if (SpriteCache::ValidName(name)) {
       const std::string path = spriteFolder_ + "/" + name + ".png";
-      SDL_Surface* surface = IMG_Load(path.c_str());
-      if (!surface) Log::Write("Sprite " + path + " does not load: " + IMG_GetError());
+      std::string error;
+      SDL_Surface* surface = SpriteFile::Load(path, error);
+      if (!surface) Log::Write("Sprite " + path + " does not load: " + error);
       plain = Bitmap::FromSurface(surface);
       if (surface) SDL_FreeSurface(surface);
     } else {
@@ -224,6 +224,7 @@ void SoftwareDrawing::Line(const DrawOp& op) {
   const auto colorAt = [&](size_t i) {
     return PolylineMesh::Blend(style.startColor, style.endColor, along[i] / along.back());
   };
+  segments_.clear();
   for (size_t i = 0; i + 1 < path.size(); ++i) {
     Segment segment;
     segment.a = path[i];
@@ -235,8 +236,10 @@ void SoftwareDrawing::Line(const DrawOp& op) {
     // Joins are round; the line's own ends are round only when it asks for caps.
     segment.roundA = i > 0 || style.capVertices > 0;
     segment.roundB = i + 2 < path.size() || style.capVertices > 0;
-    canvas_.DrawSegment(segment);
+    segments_.push_back(segment);
   }
+  // One shape, each pixel blended once: a translucent line shows no darker joins.
+  canvas_.DrawSegments(segments_, lineMask_);
 }
 
 }  // namespace engine::sdl

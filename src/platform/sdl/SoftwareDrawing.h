@@ -2,7 +2,8 @@
 // Carries out draw lists on a surface with the pixel canvas: boxes as solid fills with cached
 // anti-aliased disc quarters for their corners (a disc is a box all corner), turned boxes and
 // sprites as cached bitmaps sampled through the turn, text as pre-coloured bitmaps, lines as
-// anti-aliased segments. Shape bitmaps are made once per size and colour, within a byte budget.
+// anti-aliased segments blended as one shape. Shape bitmaps are made once per size and colour,
+// within a byte budget.
 
 #include "platform/sdl/BitmapCache.h"
 #include "platform/sdl/DrawingBackend.h"
@@ -41,6 +42,9 @@ class SoftwareDrawing : public DrawingBackend {
   TextBitmapCache& text_;
   std::string spriteFolder_;
   BitmapCache shapes_{kShapeBudget};
+  // A line's segments and the mask they are drawn through, kept to save allocations.
+  std::vector<Segment> segments_;
+  CoverageMask lineMask_;
   // The solid insides of large opaque boxes of the list being drawn, with their positions.
   std::vector<std::pair<std::size_t, SDL_Rect>> occluders_;
 };

@@ -1,8 +1,7 @@
 #include "platform/sdl/SpriteCache.h"
 
 #include "platform/base/Log.h"
-
-#include <SDL2/SDL_image.h>
+#include "platform/sdl/SpriteFile.h"
 
 #include <algorithm>
 
@@ -33,8 +32,13 @@ SDL_Texture* SpriteCache::Get(std::string_view name) {
     Log::Write("Sprite name refused: " + std::string(name));
   } else {
     const std::string path = folder_ + "/" + std::string(name) + ".png";
-    texture = IMG_LoadTexture(renderer_, path.c_str());
-    if (!texture) Log::Write("Sprite " + path + " does not load: " + IMG_GetError());
+    std::string error;
+    if (SDL_Surface* surface = SpriteFile::Load(path, error)) {
+      texture = SDL_CreateTextureFromSurface(renderer_, surface);
+      if (!texture) error = SDL_GetError();
+      SDL_FreeSurface(surface);
+    }
+    if (!texture) Log::Write("Sprite " + path + " does not load: " + error);
   }
   textures_.emplace(std::string(name), texture);
   return texture;

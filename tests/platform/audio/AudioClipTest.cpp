@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include "platform/audio/AudioClipFile.h"
 #include "support/ScratchDirectory.h"
@@ -32,6 +33,28 @@ TEST(AudioClip, Int16ConversionClampsAndKeepsSilenceForNaN) {
   EXPECT_EQ(back->Samples(), (std::vector<float>{-1.0f, 0.0f, 0.5f}));
 }
 
+TEST(AudioClip, DeferredClipHasTheWorkersSamplesOrStaysSilent) {
+  auto made = AudioClip::Deferred("tune", 2, 4, [] { return std::vector<float>{0.f, 0.f, 0.5f, -0.5f}; });
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->Name(), "tune");
+  EXPECT_EQ(made->Channels(), 2);
+  EXPECT_EQ(made->SampleRate(), 4);
+  EXPECT_EQ(made->Samples(), (std::vector<float>{0.f, 0.f, 0.5f, -0.5f}));
+  EXPECT_EQ(made->Frames(), 2u);
+  EXPECT_DOUBLE_EQ(made->Length(), 0.5);
+  EXPECT_EQ(made->ToInt16(), (std::vector<std::int16_t>{0, 0, 16384, -16384}));
+
+  // Half a frame, or a render that fails: a clip no source plays.
+  auto ragged = AudioClip::Deferred("ragged", 2, 4, [] { return std::vector<float>{0.1f, 0.2f, 0.3f}; });
+  auto failed = AudioClip::Deferred("failed", 1, 4, []() -> std::vector<float> { throw std::runtime_error("no"); });
+  for (const auto& clip : {ragged, failed}) {
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->Frames(), 0u) << clip->Name();
+  }
+  EXPECT_EQ(AudioClip::Deferred("x", 3, 44100, [] { return std::vector<float>{}; }), nullptr);
+  EXPECT_EQ(AudioClip::Deferred("x", 1, 0, [] { return std::vector<float>{}; }), nullptr);
+  EXPECT_EQ(AudioClip::Deferred("x", 1, 44100, nullptr), nullptr);
+}
 
 TEST(AudioClipFile, LoadsWhatLibsndfileWrote) {
   const testsupport::ScratchDirectory scratch("glossring-audio");

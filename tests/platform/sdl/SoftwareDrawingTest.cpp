@@ -137,6 +137,41 @@ TEST(SoftwareDrawing, AClippedBoxOverTheWholeTargetHidesOnlyItsClip) {
   EXPECT_EQ(target.PixelAt(150, 100).r, kInk.r);  // the clip's right edge is exclusive
 }
 
+// A translucent line is one shape: where its segments overlap (round joins, a sharp bend) each
+// pixel is blended once, as along the segments, not once per segment; every edge pixel of a
+// line of two segments is as if each were drawn alone, wherever the other does not reach.
+TEST(SoftwareDrawing, ATranslucentLineIsBlendedOnceWhereItsSegmentsMeet) {
+  FontCache fonts;
+  OffscreenTarget target(400, 400);
+  Painter painter(target.Surface(), fonts, "/nonexistent");
+  painter.Clear(SDL_Color{0, 0, 0, 255});
+  PolylineStyle line;
+  line.startWidth = line.endWidth = 40;
+  line.startColor = line.endColor = SDL_Color{255, 255, 255, 128};
+  line.capVertices = 8;
+  painter.DrawPolyline({{50, 350}, {200, 50}, {350, 350}}, line);
+  painter.Execute();
+  const SDL_Color along = target.PixelAt(125, 200);
+  EXPECT_GT(along.r, 100);
+  EXPECT_LT(along.r, 160);
+  for (const SDL_Point join : {SDL_Point{200, 50}, SDL_Point{200, 64}, SDL_Point{192, 58}, SDL_Point{208, 58}}) {
+    EXPECT_EQ(target.PixelAt(join.x, join.y).r, along.r) << join.x << "," << join.y;
+  }
+  // Far from the bend, the picture is each segment's own.
+  OffscreenTarget alone(400, 400);
+  PixelCanvas canvas(alone.Surface());
+  canvas.Fill(SDL_Rect{0, 0, 400, 400}, SDL_Color{0, 0, 0, 255});
+  Segment first;
+  first.a = SDL_FPoint{50, 350};
+  first.b = SDL_FPoint{200, 50};
+  first.radiusA = first.radiusB = 20.0f;
+  first.colorA = first.colorB = line.startColor;
+  canvas.DrawSegment(first);
+  for (int y = 150; y < 400; ++y) {
+    for (int x = 0; x < 200; ++x) ASSERT_EQ(target.PixelAt(x, y).r, alone.PixelAt(x, y).r) << x << "," << y;
+  }
+}
+
 // The solid run inside a segment of one colour is filled without the per-pixel path; drawn
 // through that path instead (a colour too close to see apart), every pixel comes out the same.
 TEST(PixelCanvas, TheFilledInsideOfASegmentMatchesItsPixelByPixelCoverage) {
