@@ -18,10 +18,14 @@ struct OpenAlAudioBackend::Device {
   ALCcontext* context = nullptr;
 };
 
+void OpenAlAudioBackend::QuietLibraryLog() {
+  if (std::getenv("ALSOFT_LOGLEVEL") == nullptr) setenv("ALSOFT_LOGLEVEL", "0", 0);
+}
+
 std::unique_ptr<AudioBackend> OpenAlAudioBackend::OpenOrNull() {
   // OpenAL Soft's own error lines, unless a developer asked for them; ALSA's go with the
   // muted stderr. Only the probe is muted: once a device plays, its reports are worth seeing.
-  setenv("ALSOFT_LOGLEVEL", "0", 0);
+  QuietLibraryLog();
   ALCdevice* device = nullptr;
   ALCcontext* context = nullptr;
   {

@@ -17,6 +17,11 @@ class OpenAlAudioBackend : public AudioBackend {
   // The OpenAL back end on the default device, or the null back end (with one log line)
   // when no device opens.
   static std::unique_ptr<AudioBackend> OpenOrNull();
+  // Keeps OpenAL Soft's own error lines out of a player's terminal unless a developer asked for
+  // them (ALSOFT_LOGLEVEL). OpenOrNull does it too; a program opening the device on another
+  // thread calls it first, on its only thread, as the environment is not safe to change beside
+  // a thread reading it.
+  static void QuietLibraryLog();
 
   ~OpenAlAudioBackend() override;
   OpenAlAudioBackend(const OpenAlAudioBackend&) = delete;

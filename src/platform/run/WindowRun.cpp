@@ -14,16 +14,25 @@
 #include <algorithm>
 #include <future>
 #include <iostream>
+#include <memory>
+#include <string>
 
 namespace engine::run {
 
 int WindowRun::Run(const RunSettings& settings) {
+  // The environment is settled first, while this is the only thread: setting a variable
+  // beside a thread reading one is not safe.
+  engine::OpenAlAudioBackend::QuietLibraryLog();
+  engine::sdl::SdlVideoStart video;
   // The sound device opens while SDL connects to the display: each waits on its own server.
   // (Where no thread can start, it opens when asked for.)
   auto sound = std::async(std::launch::async | std::launch::deferred,
                           [] { return engine::OpenAlAudioBackend::OpenOrNull(); });
-  if (std::string failure; !engine::sdl::SdlVideoStart::Start(failure)) {
-    sound.get();
+  std::string failure;
+  const bool videoUp = video.Start(failure);
+  std::unique_ptr<engine::AudioBackend> device = sound.get();
+  video.Restore();  // the sound thread has ended, and no other has started yet
+  if (!videoUp) {
     std::cerr << settings.programName << ": no display (" << failure
               << "); run it headless instead: " << settings.programName << " --headless --drive\n";
     return 1;
@@ -34,7 +43,7 @@ int WindowRun::Run(const RunSettings& settings) {
     haptics.Vibrate(static_cast<int>(std::min<std::int64_t>(milliseconds, 60'000)));
   });
   // Real sound on the default device; the null back end (one log line) when none opens.
-  engine::AudioBackend::SetCurrent(sound.get());
+  engine::AudioBackend::SetCurrent(std::move(device));
   {
     engine::sdl::FontCache fonts;
     engine::sdl::FontMetricsHook metrics(fonts);

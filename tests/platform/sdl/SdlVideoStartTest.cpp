@@ -1,5 +1,5 @@
 // Starting SDL's video leaves the environment as it found it: the compose table is set aside
-// only while SDL starts.
+// only until it is put back.
 #include "platform/sdl/SdlVideoStart.h"
 
 #include <SDL2/SDL.h>
@@ -26,9 +26,15 @@ TEST(SdlVideoStart, StartsVideoAndPutsTheComposeVariableBack) {
       unsetenv("XCOMPOSEFILE");
     }
     std::string error;
-    ASSERT_TRUE(SdlVideoStart::Start(error)) << error;
-    EXPECT_TRUE(SDL_WasInit(SDL_INIT_VIDEO));
-    EXPECT_EQ(Variable(), before);
+    {
+      SdlVideoStart video;
+      EXPECT_EQ(Variable(), std::optional<std::string>("/dev/null")) << "set aside while SDL starts";
+      ASSERT_TRUE(video.Start(error)) << error;
+      EXPECT_TRUE(SDL_WasInit(SDL_INIT_VIDEO));
+      video.Restore();
+      EXPECT_EQ(Variable(), before);
+    }
+    EXPECT_EQ(Variable(), before) << "restored once only";
     SDL_Quit();
   }
   unsetenv("XCOMPOSEFILE");
