@@ -3,6 +3,7 @@
 #include "platform/core/DesignCanvas.h"
 
 #include "platform/sdl/RendererDrawing.h"
+#include "platform/sdl/DrawDamage.h"
 #include "platform/sdl/SoftwareDrawing.h"
 #include "platform/sdl/TextWrapper.h"
 
@@ -61,6 +62,21 @@ void Painter::Execute() {
   std::swap(drawn_, recorded_);
   recorded_.clear();
   drawnValid_ = true;
+}
+
+std::vector<SDL_Rect> Painter::ExecuteChanges() {
+  const SDL_Point size = backend_->Size();
+  std::vector<SDL_Rect> areas;
+  if (drawnValid_ && backend_->DrawsWithin() && DrawDamage::ChangedAreas(drawn_, recorded_, size, areas)) {
+    for (const SDL_Rect& area : areas) backend_->RunWithin(recorded_, area);
+  } else {
+    backend_->Run(recorded_);
+    areas = {SDL_Rect{0, 0, size.x, size.y}};
+  }
+  std::swap(drawn_, recorded_);
+  recorded_.clear();
+  drawnValid_ = true;
+  return areas;
 }
 
 void Painter::Clear(SDL_Color color) {

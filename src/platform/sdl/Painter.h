@@ -85,6 +85,10 @@ class Painter {
   bool Changed() const { return !drawnValid_ || recorded_ != drawn_; }
   // Draws the recorded list and keeps it as what is on the target.
   void Execute();
+  // The same, but where the target still holds the last picture (a software window) only the
+  // areas where the new list draws otherwise are drawn again; gives the areas drawn (the whole
+  // target when everything was).
+  std::vector<SDL_Rect> ExecuteChanges();
   // Drops the recorded list (the target keeps what it shows).
   void Discard() { recorded_.clear(); }
   // Forgets what the target shows, so the next frame counts as changed (window exposed, resized).

@@ -157,14 +157,19 @@ void SdlWindow::Present(World& world) {
     painter_->Discard();
     return;
   }
-  painter_->Execute();
   ++presented_;
   if (renderer_) {
+    painter_->Execute();
     SDL_RenderPresent(renderer_);
     return;
   }
-  if (staging_) SDL_BlitSurface(staging_, nullptr, SDL_GetWindowSurface(window_), nullptr);
-  SDL_UpdateWindowSurface(window_);
+  // The surface keeps the last frame: only what changed is drawn and sent to the display.
+  std::vector<SDL_Rect> areas = painter_->ExecuteChanges();
+  if (staging_) {
+    for (SDL_Rect& area : areas) SDL_BlitSurface(staging_, &area, SDL_GetWindowSurface(window_), &area);
+  }
+  if (areas.empty()) return;
+  SDL_UpdateWindowSurfaceRects(window_, areas.data(), static_cast<int>(areas.size()));
 }
 
 void SdlWindow::Run(World& world, long long maxFrames) {

@@ -49,13 +49,22 @@ std::string ColorKey(SDL_Color c) {
 SoftwareDrawing::SoftwareDrawing(SDL_Surface* surface, TextBitmapCache& text, std::string spriteFolder)
     : canvas_(surface), text_(text), spriteFolder_(std::move(spriteFolder)) {}
 
-void SoftwareDrawing::Run(const DrawList& list) {
+void SoftwareDrawing::Run(const DrawList& list) { RunWithin(list, SDL_Rect{0, 0, canvas_.Width(), canvas_.Height()}); }
+
+void SoftwareDrawing::RunWithin(const DrawList& list, SDL_Rect area) {
+  const SDL_Rect whole{0, 0, canvas_.Width(), canvas_.Height()};
+  SDL_Rect limit;
+  if (!SDL_IntersectRect(&area, &whole, &limit)) return;
+  const auto within = [&limit](SDL_Rect clip) {
+    SDL_Rect both;
+    return SDL_IntersectRect(&clip, &limit, &both) ? both : SDL_Rect{limit.x, limit.y, 0, 0};
+  };
   // Where large opaque boxes will cover for certain, within the clip they are drawn under.
   occluders_.clear();
-  SDL_Rect clip{0, 0, canvas_.Width(), canvas_.Height()};
+  SDL_Rect clip = limit;
   for (std::size_t i = 0; i < list.size(); ++i) {
     const DrawOp& op = list[i];
-    if (op.kind == DrawOp::Kind::Clip) clip = op.rect;
+    if (op.kind == DrawOp::Kind::Clip) clip = within(op.rect);
     if (op.kind != DrawOp::Kind::Box || op.color.a != 255) continue;
     const int r = op.radius;
     for (const SDL_Rect inside : {SDL_Rect{op.rect.x, op.rect.y + r, op.rect.w, op.rect.h - 2 * r},
@@ -67,7 +76,7 @@ void SoftwareDrawing::Run(const DrawList& list) {
       if (r == 0) break;
     }
   }
-  canvas_.SetClip(SDL_Rect{0, 0, canvas_.Width(), canvas_.Height()});
+  canvas_.SetClip(limit);
   for (std::size_t i = 0; i < list.size(); ++i) {
     const DrawOp& op = list[i];
     switch (op.kind) {
@@ -77,10 +86,10 @@ void SoftwareDrawing::Run(const DrawList& list) {
       case DrawOp::Kind::Text: Text(op); break;
       case DrawOp::Kind::Sprite: Sprite(op); break;
       case DrawOp::Kind::Line: Line(op); break;
-      case DrawOp::Kind::Clip: canvas_.SetClip(op.rect); break;
+      case DrawOp::Kind::Clip: canvas_.SetClip(within(op.rect)); break;
     }
   }
-  canvas_.SetClip(SDL_Rect{0, 0, canvas_.Width(), canvas_.Height()});
+  canvas_.SetClip(whole);
 }
 
 bool SoftwareDrawing::Hidden(SDL_Rect rect, std::size_t index) const {

@@ -22,6 +22,8 @@ class SoftwareDrawing : public DrawingBackend {
   SoftwareDrawing(SDL_Surface* surface, TextBitmapCache& text, std::string spriteFolder);
 
   void Run(const DrawList& list) override;
+  void RunWithin(const DrawList& list, SDL_Rect area) override;
+  bool DrawsWithin() const override { return true; }
   SDL_Point Size() const override { return SDL_Point{canvas_.Width(), canvas_.Height()}; }
   // Draws on another surface from now on (a window surface after a resize).
   void Retarget(SDL_Surface* surface) { canvas_ = PixelCanvas(surface); }
