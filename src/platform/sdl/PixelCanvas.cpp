@@ -16,6 +16,23 @@ inline int ToPixel(float value) {
   return static_cast<int>(std::min(value, 1e8f));
 }
 
+// The columns [first, last) of a row, fy below a segment's start at x = startX, that lie within
+// reach of the segment's line (direction ux, uy) and inside [boxX0, boxX1] and [left, right):
+// only those pixels need a look.
+std::pair<int, int> ColumnsInReach(float fy, float ux, float uy, float reach, float boxX0, float boxX1, float startX,
+                                   int left, int right) {
+  float from = boxX0;
+  float to = boxX1;
+  if (std::fabs(uy) > 1e-4f) {
+    // Distance to the line is |fx * uy - fy * ux|; it stays within reach on this interval.
+    const float e0 = (fy * ux - reach) / uy;
+    const float e1 = (fy * ux + reach) / uy;
+    from = std::max(from, startX + std::min(e0, e1));
+    to = std::min(to, startX + std::max(e0, e1));
+  }
+  return {std::max(left, ToPixel(std::floor(from))), std::min(right, ToPixel(std::ceil(to)) + 1)};
+}
+
 // c (premultiplied) scaled by coverage k in 0..256.
 inline std::uint32_t Scale(std::uint32_t c, std::uint32_t k) {
   const std::uint32_t rb = ((c & 0x00FF00FFu) * k >> 8) & 0x00FF00FFu;
@@ -226,18 +243,7 @@ void PixelCanvas::BlendSegment(const Segment& g) {
   const bool uniform = ca == cb;
   for (int y = y0; y < y1; ++y) {
     const float fy = static_cast<float>(y) + 0.5f - g.a.y;
-    // Only the pixels of this row within reach of the segment's line need a look.
-    float from = boxX0;
-    float to = boxX1;
-    if (std::fabs(uy) > 1e-4f) {
-      // Distance to the line is |fx * uy - fy * ux|; it stays within reach on this interval.
-      const float e0 = (fy * ux - reach) / uy;
-      const float e1 = (fy * ux + reach) / uy;
-      from = std::max(from, g.a.x + std::min(e0, e1));
-      to = std::min(to, g.a.x + std::max(e0, e1));
-    }
-    const int x0 = std::max(left_, ToPixel(std::floor(from)));
-    const int x1 = std::min(right_, ToPixel(std::ceil(to)) + 1);
+    const auto [x0, x1] = ColumnsInReach(fy, ux, uy, reach, boxX0, boxX1, g.a.x, left_, right_);
     if (x0 >= x1) continue;
     std::uint32_t* row = Row(y);
     const auto pixels = [&](int from, int to) {
@@ -375,18 +381,7 @@ void PixelCanvas::DrawSegmentGroup(std::span<const Segment> segments, CoverageMa
         }
       }
       const float fy = static_cast<float>(y) + 0.5f - g.a.y;
-      // Only the pixels of this row within reach of the segment's line need a look.
-      float from = f.boxX0;
-      float to = f.boxX1;
-      if (std::fabs(f.uy) > 1e-4f) {
-        // Distance to the line is |fx * uy - fy * ux|; it stays within reach on this interval.
-        const float e0 = (fy * f.ux - f.reach) / f.uy;
-        const float e1 = (fy * f.ux + f.reach) / f.uy;
-        from = std::max(from, g.a.x + std::min(e0, e1));
-        to = std::min(to, g.a.x + std::max(e0, e1));
-      }
-      const int x0 = std::max(left_, ToPixel(std::floor(from)));
-      const int x1 = std::min(right_, ToPixel(std::ceil(to)) + 1);
+      const auto [x0, x1] = ColumnsInReach(fy, f.ux, f.uy, f.reach, f.boxX0, f.boxX1, g.a.x, left_, right_);
       if (x0 >= x1) continue;
       std::uint32_t* row = Row(y);
       const auto pixels = [&](int first, int last) {
