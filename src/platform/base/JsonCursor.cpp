@@ -291,10 +291,10 @@ bool JsonCursor::ReadString(std::string& out) {
 
 bool JsonCursor::EnterArray() { return Expect('['); }
 
-bool JsonCursor::NextItem(bool& first) {
+bool JsonCursor::NextInContainer(char closing, bool& first) {
   SkipWhitespace();
   if (failed_ || !Have(1)) return Fail();
-  if (text_[pos_] == ']') {
+  if (text_[pos_] == closing) {
     ++pos_;
     return false;
   }
@@ -306,20 +306,12 @@ bool JsonCursor::NextItem(bool& first) {
   return true;
 }
 
+bool JsonCursor::NextItem(bool& first) { return NextInContainer(']', first); }
+
 bool JsonCursor::EnterObject() { return Expect('{'); }
 
 bool JsonCursor::NextMember(bool& first, std::string_view& key) {
-  SkipWhitespace();
-  if (failed_ || !Have(1)) return Fail();
-  if (text_[pos_] == '}') {
-    ++pos_;
-    return false;
-  }
-  if (!first) {
-    if (text_[pos_] != ',') return Fail();
-    ++pos_;
-  }
-  first = false;
+  if (!NextInContainer('}', first)) return false;
   std::string_view token;
   if (!ReadStringToken(token, keyScratch_)) return false;
   // The window may move on the way to the value: the key is kept apart.

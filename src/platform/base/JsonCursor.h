@@ -81,6 +81,9 @@ class JsonCursor {
 
   void SkipWhitespace();
   bool Expect(char c);
+  // Between a container's members: false (and past it) at the closing bracket, else true and
+  // past the comma that must come before every member but the first.
+  bool NextInContainer(char closing, bool& first);
   bool ReadLiteral(std::string_view literal);
   // Reads a string token; out is a view into the window when the string has no escapes (valid
   // until the window next moves), else into scratch.
