@@ -218,6 +218,9 @@ class MainGameManager : public engine::ComponentOf<MainGameManager> {
   std::int32_t PaidRewardFor(const std::shared_ptr<LevelCollection>& level) const;
   // The part of reward for level not paid yet, now counted as paid: a reward is never paid twice.
   std::int32_t SettleReward(const std::shared_ptr<LevelCollection>& level, std::int32_t reward);
+  // A completion popup's reward for the current level: what is still owed of it is paid and
+  // the profile saved.
+  void PayOwedReward(std::int32_t reward);
 
   // --- analytics ---
   // The product-analytics report of ev (two for a finished chapter); nothing without a client.

@@ -128,6 +128,12 @@ std::int32_t MainGameManager::SettleReward(const std::shared_ptr<LevelCollection
   return owed;
 }
 
+void MainGameManager::PayOwedReward(std::int32_t reward) {
+  const std::int32_t owed = SettleReward(CurrentSelectedLevel, reward);
+  if (Player) Player->Coins += owed;
+  SavePlayerProgress();
+}
+
 std::int32_t MainGameManager::GetWordIndex() const {
   if (!CurrentSelectedLevel || !MainWordCirlceController) return 0;
   const WordItemController* card = MainWordCirlceController->CurrentWordItem();

@@ -31,9 +31,7 @@ void LevelCompletePopupController::SetLevelCompletePopup(std::shared_ptr<data::L
   MainGameManager* game = MainGameManager::Instance();
   if (game == nullptr) return;
   // What the level's last word already paid is only shown here, never paid again.
-  const std::int32_t owed = game->SettleReward(game->CurrentSelectedLevel, rewardAmount);
-  if (game->Player) game->Player->Coins += owed;
-  game->SavePlayerProgress();
+  game->PayOwedReward(rewardAmount);
   game->SendAmplitudeEvent(analytics::Event::LevelSuccessfullyFinished);
 }
 

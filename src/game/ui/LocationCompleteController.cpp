@@ -29,9 +29,7 @@ void LocationCompleteController::SetLocationCompletePopup(std::shared_ptr<data::
   MainGameManager* game = MainGameManager::Instance();
   if (game == nullptr) return;
   // What the chapter's last word already paid is only shown here, never paid again.
-  const std::int32_t owed = game->SettleReward(game->CurrentSelectedLevel, rewardAmount);
-  if (game->Player) game->Player->Coins += owed;
-  game->SavePlayerProgress();
+  game->PayOwedReward(rewardAmount);
   game->SendAmplitudeEvent(analytics::Event::ThemeSuccessfullyFinished);
 }
 
