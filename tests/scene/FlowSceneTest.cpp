@@ -160,7 +160,7 @@ TEST_F(FlowSceneTest, LastLevelOfAChapterPaysOnlyTheChapterRewardAndLeadsIntoThe
   for (int word = 0; word < 3; ++word) FindCurrentWord();
   Ask("advance 0.5");
   EXPECT_EQ(Ask("state")["popups"], Json::array({"LocationCompletePopup"}));
-  EXPECT_EQ(Ask("text InstructionsLabel")["text"], "You have complited Chapter 1!\n Keep going!");
+  EXPECT_EQ(Ask("text InstructionsLabel")["text"], "You have completed Chapter 1!\n Keep going!");
   EXPECT_EQ(Ask("text RewardAmountLabel")["text"], "60");
   EXPECT_EQ(StoredCoins(), 510) << "60 and not 15 as well";
 
