@@ -7,6 +7,14 @@
 namespace scene {
 namespace {
 
+// A rounded bar turned by degrees, taking no presses.
+void Stroke(const engine::Ref<engine::SceneObject>& parent, std::string name, engine::Vector3 position,
+            engine::Vector2 size, engine::Color color, float degrees) {
+  engine::Ref<engine::Image> bar = SceneWidgets::Panel(parent, std::move(name), position, size, color, size.x / 2.0f);
+  bar->SetRaycastTarget(false);
+  bar->Object()->SetLocalEulerAngles({0.0f, 0.0f, degrees});
+}
+
 void Paint(const engine::Ref<engine::Button>& button, engine::Color face, engine::Color ink) {
   if (auto image = button->Object()->GetComponent<engine::Image>()) image->SetColor(face);
   if (auto label = SceneWidgets::ButtonLabel(button)) label->SetColor(ink);
@@ -78,11 +86,32 @@ void FlowLook::ShowValue(const engine::Ref<engine::Slider>& slider, bool knob) {
   }
 }
 
-engine::Ref<engine::Text> FlowLook::Check(const engine::Ref<engine::SceneObject>& parent, engine::Vector3 position,
-                                          float size, engine::Color color) {
-  engine::Ref<engine::Text> check = SceneWidgets::Label(parent, "Check", position, {size, size}, size * 0.8f, "✓");
-  check->SetColor(color);
+engine::Ref<engine::SceneObject> FlowLook::Check(const engine::Ref<engine::SceneObject>& parent,
+                                                 engine::Vector3 position, float size, engine::Color color) {
+  engine::Ref<engine::SceneObject> check = SceneWidgets::Box(parent, "Check", position, {size, size});
+  const float stroke = size * 0.16f;
+  // The short stroke down to the corner, then the long one up to the right.
+  Stroke(check, "Short", {-size * 0.2f, -size * 0.04f, 0.0f}, {stroke, size * 0.42f}, color, 45.0f);
+  Stroke(check, "Long", {size * 0.1f, size * 0.06f, 0.0f}, {stroke, size * 0.72f}, color, -40.0f);
   return check;
+}
+
+engine::Ref<engine::SceneObject> FlowLook::Chevron(const engine::Ref<engine::SceneObject>& parent,
+                                                   engine::Vector3 position, float size, engine::Color color) {
+  engine::Ref<engine::SceneObject> chevron = SceneWidgets::Box(parent, "Chevron", position, {size, size});
+  const engine::Vector2 bar{size * 0.16f, size * 0.58f};
+  Stroke(chevron, "Upper", {0.0f, size * 0.19f, 0.0f}, bar, color, -45.0f);
+  Stroke(chevron, "Lower", {0.0f, -size * 0.19f, 0.0f}, bar, color, 45.0f);
+  return chevron;
+}
+
+engine::Ref<engine::SceneObject> FlowLook::Cross(const engine::Ref<engine::SceneObject>& parent,
+                                                 engine::Vector3 position, float size, engine::Color color) {
+  engine::Ref<engine::SceneObject> cross = SceneWidgets::Box(parent, "Cross", position, {size, size});
+  const engine::Vector2 bar{size * 0.16f, size};
+  Stroke(cross, "Rising", {}, bar, color, 45.0f);
+  Stroke(cross, "Falling", {}, bar, color, -45.0f);
+  return cross;
 }
 
 }  // namespace scene

@@ -18,13 +18,27 @@ namespace {
 constexpr engine::Vector2 kAnswerButton{360.0f, 140.0f};
 constexpr engine::Vector2 kWideButton{560.0f, 150.0f};
 constexpr float kClosedScale = 0.001f;
+// Labels whose texts come with font sizes of their own (9 / 8 and 90 / 75), in units these
+// scales bring to the sizes of their neighbours.
+constexpr float kEffectsLabelScale = 48.0f / 9.0f;
+constexpr float kNextButtonLabelScale = 56.0f / 90.0f;
 
 engine::Ref<engine::SceneObject> Card(const engine::Ref<engine::SceneObject>& popup) {
   return popup->FindChild("Card");
 }
 
+// A one-line title: kept whole, it cannot reflow while the popup grows (the font is set at each
+// frame's own pixel size, whose widths do not scale exactly).
 engine::Ref<engine::Text> Title(const engine::Ref<engine::SceneObject>& card, std::string name, float y, float size) {
   engine::Ref<engine::Text> title = SceneWidgets::Label(card, std::move(name), {0.0f, y, 0.0f}, {860.0f, 130.0f}, size);
+  title->SetColor(palette::kPaperInk);
+  title->SetWrapLines(false);
+  return title;
+}
+
+// A question that may take two lines.
+engine::Ref<engine::Text> Question(const engine::Ref<engine::SceneObject>& card, float y, float size) {
+  engine::Ref<engine::Text> title = SceneWidgets::Label(card, "Header", {0.0f, y, 0.0f}, {860.0f, 200.0f}, size);
   title->SetColor(palette::kPaperInk);
   return title;
 }
@@ -56,7 +70,7 @@ engine::Ref<engine::Toggle> Answer(const engine::Ref<engine::SceneObject>& card,
   look->Toggle = toggle;
   look->Face = face;
   look->Label = pill->FindChild("Label")->GetComponent<engine::Text>();
-  look->Check = engine::Ref<engine::SceneObject>(FlowLook::Check(pill, {290.0f, 0.0f, 0.0f}, 90.0f, palette::kAmberInk)->Object());
+  look->Check = FlowLook::Check(pill, {290.0f, 0.0f, 0.0f}, 70.0f, palette::kAmberInk);
   return toggle;
 }
 
@@ -151,13 +165,15 @@ void PopupScreens::BuildSettings(const SceneParts& parts, const engine::Ref<engi
   engine::Ref<engine::SceneObject> card = Card(settings);
   language.SettingsHeaderLabel = Title(card, "Header", 480.0f, 76.0f);
   auto close = SceneWidgets::LabelledButton(card, "SettingsCloseButton", {370.0f, 500.0f, 0.0f}, {120.0f, 120.0f});
-  SceneWidgets::ButtonLabel(close)->SetText("✕");
   FlowLook::Secondary(close, true);
+  FlowLook::Cross(engine::Ref<engine::SceneObject>(close->Object()), {}, 56.0f, palette::kPaperInk);
   close->OnClick().AddListener(parts.game, &MainGameManager::CloseSettings);
   language.MusicSliderLabel = Body(card, "MusicLabel", 320.0f, 80.0f, 48.0f);
   parts.sound->MusicSlider = SceneWidgets::MakeSlider(card, "MusicSlider", {0.0f, 230.0f, 0.0f}, false);
   FlowLook::ShowValue(parts.sound->MusicSlider, true);
   language.EffectsSliderLabel = Body(card, "EffectsLabel", 100.0f, 80.0f, 48.0f);
+  // The texts give this label sizes 9 and 8 in a smaller unit; scaled, 9 reads as the music label's 48.
+  SceneWidgets::ScaleLabel(language.EffectsSliderLabel, kEffectsLabelScale);
   parts.sound->EffectsSlider = SceneWidgets::MakeSlider(card, "EffectsSlider", {0.0f, 10.0f, 0.0f}, false);
   FlowLook::ShowValue(parts.sound->EffectsSlider, true);
   // Vibration is an on/off slider; a small phone with waves marks it.
@@ -189,7 +205,7 @@ void PopupScreens::BuildQuestions(const SceneParts& parts, const engine::Ref<eng
   parts.game->QuitPopup = quit;
 
   engine::Ref<engine::SceneObject> mainMenu = Popup(popups, "MainMenuPopup", 700.0f);
-  language.MainMenuPopupHeaderLabel = Title(Card(mainMenu), "Header", 160.0f, 64.0f);
+  language.MainMenuPopupHeaderLabel = Question(Card(mainMenu), 170.0f, 64.0f);
   auto [menuYes, menuNo] = YesNo(Card(mainMenu), "MainMenu", -160.0f);
   menuYes->OnClick().AddListener(parts.game, &MainGameManager::ShowMainMenu);
   menuNo->OnClick().AddListener(parts.game, &MainGameManager::HideMainMenuPopup);
@@ -229,6 +245,7 @@ void PopupScreens::BuildCompletion(const SceneParts& parts, const engine::Ref<en
   FlowLook::Primary(nextLevel);
   nextLevel->OnClick().AddListener(levelContent, &LevelCompletePopupController::NextLevel);
   language.LevelCompletePopupNextLevelButtonLabel = SceneWidgets::ButtonLabel(nextLevel);
+  SceneWidgets::ScaleLabel(language.LevelCompletePopupNextLevelButtonLabel, kNextButtonLabelScale);
   parts.game->LevelCompletePopup = level;
   parts.game->LevelCompletePopupController = levelContent;
 
@@ -244,6 +261,7 @@ void PopupScreens::BuildCompletion(const SceneParts& parts, const engine::Ref<en
   FlowLook::Primary(nextChapter);
   nextChapter->OnClick().AddListener(chapterContent, &LocationCompleteController::NextLocation);
   language.LocationCompletePopupNextLocationButtonLabel = SceneWidgets::ButtonLabel(nextChapter);
+  SceneWidgets::ScaleLabel(language.LocationCompletePopupNextLocationButtonLabel, kNextButtonLabelScale);
   parts.game->LocationCompletePopup = chapter;
   parts.game->LocationCompletePopupController = chapterContent;
 }

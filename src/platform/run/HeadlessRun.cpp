@@ -5,6 +5,7 @@
 
 #ifdef ENGINE_HAS_SDL
 #include "platform/sdl/FontMetricsHook.h"
+#include "platform/sdl/LabelFit.h"
 #include "platform/sdl/OffscreenRenderer.h"
 #endif
 
@@ -12,6 +13,28 @@
 #include <memory>
 
 namespace engine::run {
+namespace {
+
+#ifdef ENGINE_HAS_SDL
+// `labels SCALE`: every label of this frame checked against its box at SCALE pixels per design
+// unit (0.5 is the 540x960 window); the answer lists the labels that do not fit and why.
+void RegisterLabelCheck(engine::headless::Driver& driver, engine::World& world, engine::sdl::FontCache& fonts) {
+  driver.Commands().Add("labels", [&world, &fonts](const engine::headless::DriverCommand& command) {
+    command.ExpectArgs(1, 1, "labels SCALE");
+    const float scale = static_cast<float>(command.NumberArg(0, 0.05, 8.0));
+    nlohmann::ordered_json problems = nlohmann::ordered_json::array();
+    const auto labels = engine::sdl::LabelFit::Check(world, fonts, scale);
+    for (const auto& label : labels) {
+      if (label.problems.empty()) continue;
+      problems.push_back({{"path", label.path}, {"text", label.text}, {"font", label.font},
+                          {"pixels", label.pixelSize}, {"problems", label.problems}});
+    }
+    return nlohmann::ordered_json{{"checked", labels.size()}, {"problems", problems}};
+  });
+}
+#endif
+
+}  // namespace
 
 int HeadlessRun::Run(const RunSettings& settings) {
   engine::World world(engine::World::ClockKind::Simulated);
@@ -34,6 +57,9 @@ int HeadlessRun::Run(const RunSettings& settings) {
 
   if (driver) {
     engine::headless::SceneCommands::Register(*driver, world, screenshot);
+#ifdef ENGINE_HAS_SDL
+    RegisterLabelCheck(*driver, world, fonts);
+#endif
     if (extendDriver) extendDriver(*driver);
     std::ios::sync_with_stdio(false);
     driver->Run(std::cin, std::cout);
