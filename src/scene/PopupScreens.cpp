@@ -6,6 +6,7 @@
 
 #include "platform/core/InputRaycaster.h"
 #include "game/ui/InterviewPopupController.h"
+#include "scene/CoinCountLook.h"
 #include "scene/FlowLook.h"
 #include "scene/SceneWidgets.h"
 #include "scene/ToggleLook.h"
@@ -81,6 +82,34 @@ engine::Ref<engine::Text> Reward(const engine::Ref<engine::SceneObject>& card, f
   amount->SetColor(palette::kPaperInk);
   FlowLook::Coin(card, "RewardCoin", {110.0f, y, 0.0f}, 100.0f);
   return amount;
+}
+
+// A completion popup's two buttons: the primary one goes on, the secondary one back to the levels.
+constexpr engine::Vector2 kCompletionButton{640.0f, 160.0f};
+constexpr float kNextButtonY = -290.0f;
+
+engine::Ref<engine::Button> LevelsButton(const engine::Ref<engine::SceneObject>& card, std::string name,
+                                         const SceneParts& parts) {
+  auto back = SceneWidgets::LabelledButton(card, std::move(name), {0.0f, -450.0f, 0.0f}, {640.0f, 120.0f});
+  FlowLook::Secondary(back, true);
+  const bool english = parts.language->CurrentBuildLanguage == LanguageManager::Language::English;
+  SceneWidgets::ButtonLabel(back)->SetText(english ? "Back to the levels" : "К уровням");
+  SceneWidgets::ButtonLabel(back)->SetFontSize(48.0f);
+  return back;
+}
+
+// The player's coins where the play screen shows them, over the popup's shade, so the reward
+// is seen arriving.
+void CoinCounter(const engine::Ref<engine::SceneObject>& popup, const SceneParts& parts) {
+  engine::Ref<engine::SceneObject> bar =
+      SceneWidgets::Panel(popup, "CoinBar", {360.0f, 860.0f, 0.0f}, {280.0f, 100.0f}, palette::kNight, 50.0f)->Object();
+  FlowLook::Coin(bar, "Coin", {-90.0f, 0.0f, 0.0f}, 72.0f);
+  engine::Ref<engine::Text> count = SceneWidgets::Label(bar, "CoinCount", {40.0f, 0.0f, 0.0f}, {170.0f, 90.0f}, 54.0f);
+  count->SetColor(engine::Color::White());
+  count->SetWrapLines(false);
+  auto look = bar->AddComponent<CoinCountLook>();
+  look->Game = parts.game;
+  look->Count = count;
 }
 
 }  // namespace
@@ -241,9 +270,13 @@ void PopupScreens::BuildCompletion(const SceneParts& parts, const engine::Ref<en
   language.LevelCompletePopupRewardLabel = Body(levelCard, "RewardLabel", 40.0f, 90.0f, 56.0f);
   levelContent->RewardAmountLabel = Reward(levelCard, -90.0f);
   auto nextLevel =
-      SceneWidgets::LabelledButton(levelCard, "NextLevelButton", {0.0f, -360.0f, 0.0f}, {640.0f, 160.0f});
+      SceneWidgets::LabelledButton(levelCard, "NextLevelButton", {0.0f, kNextButtonY, 0.0f}, kCompletionButton);
   FlowLook::Primary(nextLevel);
   nextLevel->OnClick().AddListener(levelContent, &LevelCompletePopupController::NextLevel);
+  LevelsButton(levelCard, "LevelCompleteLevelsButton", parts)
+      ->OnClick()
+      .AddListener(levelContent, &LevelCompletePopupController::BackToLevels);
+  CoinCounter(level, parts);
   language.LevelCompletePopupNextLevelButtonLabel = SceneWidgets::ButtonLabel(nextLevel);
   SceneWidgets::ScaleLabel(language.LevelCompletePopupNextLevelButtonLabel, kNextButtonLabelScale);
   parts.game->LevelCompletePopup = level;
@@ -257,9 +290,13 @@ void PopupScreens::BuildCompletion(const SceneParts& parts, const engine::Ref<en
   language.LocationCompletePopupRewardLabel = Body(chapterCard, "RewardLabel", 40.0f, 90.0f, 56.0f);
   chapterContent->RewardAmountLabel = Reward(chapterCard, -90.0f);
   auto nextChapter =
-      SceneWidgets::LabelledButton(chapterCard, "NextChapterButton", {0.0f, -360.0f, 0.0f}, {640.0f, 160.0f});
+      SceneWidgets::LabelledButton(chapterCard, "NextChapterButton", {0.0f, kNextButtonY, 0.0f}, kCompletionButton);
   FlowLook::Primary(nextChapter);
   nextChapter->OnClick().AddListener(chapterContent, &LocationCompleteController::NextLocation);
+  LevelsButton(chapterCard, "LocationCompleteLevelsButton", parts)
+      ->OnClick()
+      .AddListener(chapterContent, &LocationCompleteController::BackToLevels);
+  CoinCounter(chapter, parts);
   language.LocationCompletePopupNextLocationButtonLabel = SceneWidgets::ButtonLabel(nextChapter);
   SceneWidgets::ScaleLabel(language.LocationCompletePopupNextLocationButtonLabel, kNextButtonLabelScale);
   parts.game->LocationCompletePopup = chapter;

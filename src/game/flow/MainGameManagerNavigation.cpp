@@ -342,3 +342,10 @@ void MainGameManager::ContinueLocation(const std::shared_ptr<Location>& location
   CurrentSelectedLocation = location;
   ShowLocationMenuFromPlay();
 }
+
+void MainGameManager::BackToLevelsFrom(const engine::Ref<engine::SceneObject>& popup,
+                                       const std::shared_ptr<Location>& location) {
+  HidePopup(popup);
+  if (location) CurrentSelectedLocation = location;
+  ShowLocationMenuFromPlay();
+}

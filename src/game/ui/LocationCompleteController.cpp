@@ -64,3 +64,7 @@ void LocationCompleteController::NextLocation() {
   }
   game->HidePopup(game->LocationCompletePopup);
 }
+
+void LocationCompleteController::BackToLevels() {
+  if (MainGameManager* game = MainGameManager::Instance()) game->BackToLevelsFrom(game->LocationCompletePopup, associatedLocation);
+}

@@ -32,6 +32,19 @@ void RegisterLabelCheck(engine::headless::Driver& driver, engine::World& world, 
     return nlohmann::ordered_json{{"checked", labels.size()}, {"problems", problems}};
   });
 }
+
+// `thumbnail`: the frame as it stands, in blocks of 40 x 40 design pixels (27 x 48 of them),
+// each an [r, g, b] mean; two visits of one screen compare equal within a few units.
+void RegisterThumbnail(engine::headless::Driver& driver, engine::World& world,
+                       engine::sdl::OffscreenRenderer& offscreen) {
+  driver.Commands().Add("thumbnail", [&world, &offscreen](const engine::headless::DriverCommand& command) {
+    command.ExpectArgs(0, 0, "thumbnail");
+    constexpr int kBlock = 40;
+    nlohmann::ordered_json blocks = nlohmann::ordered_json::array();
+    for (const SDL_Color& c : offscreen.Thumbnail(world, kBlock)) blocks.push_back({c.r, c.g, c.b});
+    return nlohmann::ordered_json{{"columns", offscreen.Target().Width() / kBlock}, {"blocks", blocks}};
+  });
+}
 #endif
 
 }  // namespace
@@ -59,6 +72,7 @@ int HeadlessRun::Run(const RunSettings& settings) {
     engine::headless::SceneCommands::Register(*driver, world, screenshot);
 #ifdef ENGINE_HAS_SDL
     RegisterLabelCheck(*driver, world, fonts);
+    RegisterThumbnail(*driver, world, offscreen);
 #endif
     if (extendDriver) extendDriver(*driver);
     std::ios::sync_with_stdio(false);
