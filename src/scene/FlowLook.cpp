@@ -3,6 +3,7 @@
 #include "scene/PressedLook.h"
 #include "scene/SceneWidgets.h"
 #include "scene/SliderLook.h"
+#include "scene/SwitchLook.h"
 
 namespace scene {
 namespace {
@@ -64,6 +65,26 @@ engine::Ref<engine::SceneObject> FlowLook::Padlock(const engine::Ref<engine::Sce
   SceneWidgets::Panel(lock, "Body", {0.0f, -height * 0.2f, 0.0f}, {width, height * 0.56f}, color, height * 0.1f)
       ->SetRaycastTarget(false);
   return lock;
+}
+
+void FlowLook::ShowAsSwitch(const engine::Ref<engine::Slider>& slider, engine::Vector2 size) {
+  engine::Ref<engine::SceneObject> track(slider->Object());
+  track->SetSize(size);
+  auto image = track->GetComponent<engine::Image>();
+  image->SetRoundedRectangle(size.y / 2.0f);
+  auto look = track->AddComponent<SwitchLook>();
+  look->Slider = slider;
+  look->Track = image;
+  look->OnColor = palette::kAmber;
+  look->OffColor = palette::kSecondaryOnPaper;
+  const float diameter = size.y - 12.0f;
+  look->Knob =
+      SceneWidgets::Panel(track, "Knob", {}, {diameter, diameter}, engine::Color::White(), diameter / 2.0f)->Object();
+  look->Knob->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  // Over the track, so a press flips the switch instead of setting the side pressed.
+  engine::Ref<engine::Image> cover = SceneWidgets::Panel(track, "Press", {}, size, {1.0f, 1.0f, 1.0f, 0.0f});
+  auto press = cover->Object()->AddComponent<engine::Button>();
+  press->OnClick().AddListener(look, &SwitchLook::Flip);
 }
 
 void FlowLook::ShowValue(const engine::Ref<engine::Slider>& slider, bool knob) {

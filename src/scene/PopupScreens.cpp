@@ -205,15 +205,15 @@ void PopupScreens::BuildSettings(const SceneParts& parts, const engine::Ref<engi
   SceneWidgets::ScaleLabel(language.EffectsSliderLabel, kEffectsLabelScale);
   parts.sound->EffectsSlider = SceneWidgets::MakeSlider(card, "EffectsSlider", {0.0f, 10.0f, 0.0f}, false);
   FlowLook::ShowValue(parts.sound->EffectsSlider, true);
-  // Vibration is an on/off slider; a small phone with waves marks it.
-  engine::Ref<engine::SceneObject> phone = SceneWidgets::Box(card, "VibrationIcon", {0.0f, -110.0f, 0.0f}, {120.0f, 90.0f});
+  // Vibration is an on/off slider drawn as a switch; a small phone with waves marks it.
+  engine::Ref<engine::SceneObject> phone = SceneWidgets::Box(card, "VibrationIcon", {-110.0f, -160.0f, 0.0f}, {120.0f, 90.0f});
   SceneWidgets::Panel(phone, "Phone", {}, {44.0f, 80.0f}, palette::kPaperInk, 10.0f)->SetRaycastTarget(false);
   SceneWidgets::Panel(phone, "WaveLeft", {-44.0f, 0.0f, 0.0f}, {10.0f, 50.0f}, palette::kPaperInk, 5.0f)
       ->SetRaycastTarget(false);
   SceneWidgets::Panel(phone, "WaveRight", {44.0f, 0.0f, 0.0f}, {10.0f, 50.0f}, palette::kPaperInk, 5.0f)
       ->SetRaycastTarget(false);
-  parts.sound->VibrationSlider = SceneWidgets::MakeSlider(card, "VibrationSlider", {0.0f, -210.0f, 0.0f}, true);
-  FlowLook::ShowValue(parts.sound->VibrationSlider, true);
+  parts.sound->VibrationSlider = SceneWidgets::MakeSlider(card, "VibrationSlider", {80.0f, -160.0f, 0.0f}, true);
+  FlowLook::ShowAsSwitch(parts.sound->VibrationSlider, {170.0f, 96.0f});
   auto apply = SceneWidgets::LabelledButton(card, "ApplyButton", {0.0f, -440.0f, 0.0f}, kWideButton);
   FlowLook::Primary(apply);
   apply->OnClick().AddListener(parts.game, &MainGameManager::ApplySettings);

@@ -212,6 +212,16 @@ TEST_F(FlowSceneTest, ChaptersListGrowsWithItsChaptersAndScrollsToTheLastOpenedH
 }
 
 
+TEST_F(FlowSceneTest, TheVibrationSwitchFlipsWhereverItIsPressed) {
+  Build(1, {});
+  Ask("tap SettingsButton");
+  Ask("advance 0.5");
+  for (const double expected : {1.0, 0.0, 1.0}) {
+    Ask("tap VibrationSlider");
+    EXPECT_EQ(Ask("state")["sliders"]["vibration"], expected);
+  }
+}
+
 // Every count of finished chapters, 0 to all nine: half a second after the chapters menu opens
 // the last opened chapter's card lies inside the list's window, and a drag keeps the list's limits.
 class FlowSceneScrollTest : public FlowSceneTest, public testing::WithParamInterface<int> {
