@@ -8,6 +8,7 @@
 #include "game/ui/InterviewPopupController.h"
 #include "scene/CoinCountLook.h"
 #include "scene/FlowLook.h"
+#include "scene/PopupShades.h"
 #include "scene/SceneWidgets.h"
 #include "scene/ToggleLook.h"
 #include "game/ui/LevelCompletePopupController.h"
@@ -116,9 +117,14 @@ void CoinCounter(const engine::Ref<engine::SceneObject>& popup, const SceneParts
 
 engine::Ref<engine::SceneObject> PopupScreens::Popup(const engine::Ref<engine::SceneObject>& popups, std::string name,
                                                      float cardHeight) {
-  engine::Ref<engine::SceneObject> popup = SceneWidgets::Box(popups, std::move(name), {}, kCanvas);
   // The shade catches presses so the screens below cannot be reached through the popup.
-  SceneWidgets::Panel(popup, "Shade", {}, kCanvas, palette::kShade);
+  engine::Ref<engine::Image> shade = SceneWidgets::Panel(popups, name + "Shade", {}, kCanvas, palette::kShade);
+  shade->Object()->SetActive(false);
+  engine::Ref<engine::SceneObject> popup = SceneWidgets::Box(popups, std::move(name), {}, kCanvas);
+  if (auto shades = popups->GetComponent<PopupShades>()) {
+    shades->Popups.push_back(popup);
+    shades->Shades.push_back(shade);
+  }
   SceneWidgets::Panel(popup, "CardRim", {}, {928.0f, cardHeight + 8.0f}, palette::kPaperRim, 28.0f);
   SceneWidgets::Panel(popup, "Card", {}, {920.0f, cardHeight}, palette::kPaper, 24.0f);
   popup->SetLocalScale({kClosedScale, kClosedScale, kClosedScale});
@@ -129,6 +135,7 @@ engine::Ref<engine::SceneObject> PopupScreens::Popup(const engine::Ref<engine::S
 void PopupScreens::Build(const SceneParts& parts) {
   engine::Ref<engine::SceneObject> popups = SceneWidgets::Box(parts.canvas, "Popups", {}, kCanvas);
   popups->AddComponent<engine::InputRaycaster>();
+  popups->AddComponent<PopupShades>()->Darkness = palette::kShade.a;
   BuildQuestionnaire(parts, popups);
   BuildSettings(parts, popups);
   BuildQuestions(parts, popups);
