@@ -4,9 +4,9 @@
 #include "platform/headless/SceneCommands.h"
 
 #ifdef ENGINE_HAS_SDL
-#include "platform/sdl/FontMetricsHook.h"
-#include "platform/sdl/LabelFit.h"
-#include "platform/sdl/OffscreenRenderer.h"
+#include "platform/raster/FontMetricsHook.h"
+#include "platform/raster/LabelFit.h"
+#include "platform/raster/OffscreenRenderer.h"
 #endif
 
 #include <iostream>
@@ -18,12 +18,12 @@ namespace {
 #ifdef ENGINE_HAS_SDL
 // `labels SCALE`: every label of this frame checked against its box at SCALE pixels per design
 // unit (0.5 is the 540x960 window); the answer lists the labels that do not fit and why.
-void RegisterLabelCheck(engine::headless::Driver& driver, engine::World& world, engine::sdl::FontCache& fonts) {
+void RegisterLabelCheck(engine::headless::Driver& driver, engine::World& world, engine::raster::FontCache& fonts) {
   driver.Commands().Add("labels", [&world, &fonts](const engine::headless::DriverCommand& command) {
     command.ExpectArgs(1, 1, "labels SCALE");
     const float scale = static_cast<float>(command.NumberArg(0, 0.05, 8.0));
     nlohmann::ordered_json problems = nlohmann::ordered_json::array();
-    const auto labels = engine::sdl::LabelFit::Check(world, fonts, scale);
+    const auto labels = engine::raster::LabelFit::Check(world, fonts, scale);
     for (const auto& label : labels) {
       if (label.problems.empty()) continue;
       problems.push_back({{"path", label.path}, {"text", label.text}, {"font", label.font},
@@ -36,7 +36,7 @@ void RegisterLabelCheck(engine::headless::Driver& driver, engine::World& world, 
 // `thumbnail`: the frame as it stands, in blocks of 40 x 40 design pixels (27 x 48 of them),
 // each an [r, g, b] mean; two visits of one screen compare equal within a few units.
 void RegisterThumbnail(engine::headless::Driver& driver, engine::World& world,
-                       engine::sdl::OffscreenRenderer& offscreen) {
+                       engine::raster::OffscreenRenderer& offscreen) {
   driver.Commands().Add("thumbnail", [&world, &offscreen](const engine::headless::DriverCommand& command) {
     command.ExpectArgs(0, 0, "thumbnail");
     constexpr int kBlock = 40;
@@ -54,9 +54,9 @@ int HeadlessRun::Run(const RunSettings& settings) {
   world.GetApplication().SetPlatform("Headless");
 #ifdef ENGINE_HAS_SDL
   // Real font metrics and an offscreen renderer, so screenshots and truncation match the window.
-  engine::sdl::FontCache fonts;
-  engine::sdl::FontMetricsHook metrics(fonts);
-  engine::sdl::OffscreenRenderer offscreen(fonts, settings.spriteFolder);
+  engine::raster::FontCache fonts;
+  engine::raster::FontMetricsHook metrics(fonts);
+  engine::raster::OffscreenRenderer offscreen(fonts, settings.spriteFolder);
   const engine::headless::SceneCommands::Screenshot screenshot = [&offscreen, &world](const std::string& file) {
     return offscreen.Screenshot(world, file);
   };
