@@ -2,6 +2,9 @@
 // sizes and draws from its own font.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
+
 #include "LabelCheck.h"
 #include "ScreenTour.h"
 #include "support/ScratchDirectory.h"
@@ -139,6 +142,54 @@ TEST_F(ScreenStateEndToEndTest, EveryWayBetweenScreensLeavesOneScreenDrawnAsFrom
   ExpectScreen("mid-match: back key and menu button refused", "Play", nullptr);
   game_->Do("back");
   ExpectScreen("after the match, back key", "LocationMenu", levels);
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped first chapter's levels 1, 2, 5 and 8 hold rings of 5, 6, 7 and 8 letters: every
+// two tiles keep a clear gap between them, and every tile one to the ring's outer rim.
+TEST(RingEndToEndTest, TilesKeepAClearGapAtEveryRingSize) {
+  testsupport::ScratchDirectory folder{"glossring-ring"};
+  PlaySession::StoreProfile(folder.Path() / "store.sqlite",
+                            R"({"Coins":450,"gender":"male","age":"belowEighteen","tutorialWatched":true})");
+  PlaySession game(folder.Path() / "store.sqlite",
+                   {"--chapters", std::string(GLOSSRING_SOURCE_DIR) + "/content/chapters.en.json"});
+  game.Do("frames 2");
+  struct Disc {
+    double x, y, r;
+  };
+  for (const int level : {1, 2, 5, 8}) {
+    game.Do("open-level 1 " + std::to_string(level));
+    game.Do("advance 1.5");
+    std::vector<Disc> tiles;
+    std::optional<Disc> ring;
+    const Json objects = game.Do("objects")["objects"];
+    for (const auto& object : objects) {
+      const std::string name = object["name"];
+      const Disc disc{object["x"].get<double>() + object["w"].get<double>() / 2,
+                      object["y"].get<double>() + object["h"].get<double>() / 2, object["w"].get<double>() / 2};
+      if (name.starts_with("Letter") && object["path"].get<std::string>().find("/Pivot/") != std::string::npos) {
+        tiles.push_back(disc);
+      }
+      if (name == "Rim" && object["path"].get<std::string>().ends_with("Ring/Rim")) ring = disc;
+    }
+    SCOPED_TRACE(std::to_string(tiles.size()) + " letters");
+    ASSERT_TRUE(ring);
+    ASSERT_GE(tiles.size(), 5u);
+    constexpr double kGap = 24.0;
+    constexpr double kRimGap = 20.0;
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+      const double fromCentre = std::hypot(tiles[i].x - ring->x, tiles[i].y - ring->y);
+      EXPECT_LE(fromCentre + tiles[i].r + kRimGap, ring->r) << "tile " << i << " and the rim";
+      for (std::size_t j = i + 1; j < tiles.size(); ++j) {
+        const double apart = std::hypot(tiles[i].x - tiles[j].x, tiles[i].y - tiles[j].y);
+        EXPECT_GE(apart, tiles[i].r + tiles[j].r + kGap) << "tiles " << i << " and " << j;
+      }
+    }
+  }
+  EXPECT_EQ(game.Quit(), 0);
 }
 
 }  // namespace
