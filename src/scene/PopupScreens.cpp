@@ -50,6 +50,7 @@ engine::Ref<engine::Text> Body(const engine::Ref<engine::SceneObject>& card, std
                                float size) {
   engine::Ref<engine::Text> body = SceneWidgets::Label(card, std::move(name), {0.0f, y, 0.0f}, {840.0f, height}, size);
   body->SetColor(palette::kPaperInk);
+  SceneWidgets::MakeBody(body);
   return body;
 }
 

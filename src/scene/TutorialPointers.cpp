@@ -112,6 +112,7 @@ engine::Ref<engine::Text> SpeechCard(const Pen& pen, engine::Vector3 centre, eng
   engine::Ref<engine::Text> label = SceneWidgets::Label(card, "Label", {}, textBox, kTextSize * pen.unit);
   label->SetColor(engine::Color::White());
   label->SetRaycastTarget(false);
+  SceneWidgets::MakeBody(label);
   return label;
 }
 
