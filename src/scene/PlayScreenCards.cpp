@@ -36,7 +36,7 @@ engine::Ref<LetterController> BuildSlot(const engine::Ref<engine::SceneObject>& 
       Plain(slot, "Face", {}, {kSlotSize - 1.2f, kSlotSize - 1.2f}, engine::Color::White(), 3.0f);
   engine::Ref<engine::Image> empty = Plain(slot, "Empty", {}, {kSlotSize - 1.2f, kSlotSize - 1.2f}, kSlotFill, 3.0f);
   engine::Ref<engine::Text> letter = SceneWidgets::Label(slot, "Text", {0.0f, 0.6f, 0.0f}, {kSlotSize, kSlotSize}, 11.0f);
-  engine::Ref<engine::Image> hintDot = Plain(slot, "HintDot", {0.0f, -6.6f, 0.0f}, {2.4f, 2.4f}, kRight, 1.2f);
+  engine::Ref<engine::Image> hintDot = Plain(slot, "HintDot", {0.0f, -7.2f, 0.0f}, {2.2f, 2.2f}, kRight, 1.1f);
   letter->SetFont(kLetterFont);
   letter->SetWrapLines(false);
   engine::Ref<engine::Image> coin = Plain(slot, "Coin", {}, {10.0f, 10.0f}, kCoin, 5.0f);
