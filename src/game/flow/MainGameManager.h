@@ -133,6 +133,12 @@ class MainGameManager : public engine::ComponentOf<MainGameManager> {
   // Marks the current card's word found and/or records its hint positions, registers the
   // chapter in the profile once, and saves; nothing without a chosen chapter and level.
   void UpdateProgress(bool wordIsMatched, std::optional<std::vector<std::int32_t>> activatedIndexes);
+  // The same for the record a card holds, as the card hands it over (never looked up again); a
+  // record that is not one of the selected level's changes nothing.
+  void UpdateProgress(const std::shared_ptr<SerializedWord>& record, bool wordIsMatched,
+                      std::optional<std::vector<std::int32_t>> activatedIndexes);
+  // The one way the profile's coins change: a found letter's coin, a hint's price, a reward.
+  void AddCoins(std::int32_t amount);
 
   // --- popups ---
   // Opens a popup: blur off, screens' input off, grow to full size and shake.
@@ -225,6 +231,8 @@ class MainGameManager : public engine::ComponentOf<MainGameManager> {
   // --- analytics ---
   // The product-analytics report of ev (two for a finished chapter); nothing without a client.
   void SendAmplitudeEvent(analytics::Event ev);
+  // The same for an event about word, the record of the card it concerns.
+  void SendAmplitudeEvent(analytics::Event ev, const std::shared_ptr<SerializedWord>& word);
   // The app-analytics report of ev; nothing without FireBaseInit's instance.
   void SendFireBaseEvent(analytics::Event ev);
 
@@ -262,6 +270,12 @@ class MainGameManager : public engine::ComponentOf<MainGameManager> {
   // Merges the stored chapters into the loaded chapter list.
   void FetchProgress();
   std::int32_t GetWordIndex() const;
+  // The index of word among the selected level's words, by the first record spelling it; 0 without one.
+  std::int32_t GetWordIndex(const SerializedWord* word) const;
+  // The record of the current card's word in the selected level, found by its word.
+  std::shared_ptr<SerializedWord> CurrentCardRecord() const;
+  // The product-analytics report of ev about the word of that index and name.
+  void SendAmplitudeReport(analytics::Event ev, std::int32_t wordIndex, const std::string& wordName);
   std::int32_t GetLevelIndex() const;
   void UpdateReadouts();
   engine::Task PlayBackgroundAsync();
