@@ -35,8 +35,9 @@ class WordCirlceController : public engine::ComponentOf<WordCirlceController> {
   std::string CurrentWordItemWord;
   // Objects hidden while a popup is open.
   std::vector<engine::Ref<engine::SceneObject>> BlurObjects;
-  engine::Color WrongColor = {0.898f, 0.341f, 0.310f, 1.0f};
-  engine::Color RightColor = {0.263f, 0.710f, 0.506f, 1.0f};
+  // The flashes of a wrong and of a found word (the scene hands over the look's colours).
+  engine::Color WrongColor = engine::Color::White();
+  engine::Color RightColor = engine::Color::White();
   // Single-word set-up: its definition label, word and part of speech.
   engine::Ref<engine::Text> WordDefenition;
   std::string OriginalWord;
@@ -53,6 +54,17 @@ class WordCirlceController : public engine::ComponentOf<WordCirlceController> {
   engine::Color LineMaterialColor = engine::Color::White();
   // Scales the trace widths from the tiles' units to the look the scene wants.
   float LineWidthMultiplier = 1.0f;
+  // How each trace segment is drawn, handed over by the scene: widths in the tiles' units (times
+  // LineWidthMultiplier), colours over the material's tint, vertices rounding joins and ends.
+  struct TraceLineLook {
+    float startWidth = 1.0f;
+    float endWidth = 1.0f;
+    engine::Color startColor = engine::Color::White();
+    engine::Color endColor = engine::Color::White();
+    int cornerVertices = 0;
+    int capVertices = 0;
+  };
+  TraceLineLook TraceLine;
   // One per tile, made at the first set-up; segment i of a path is drawn by element i.
   std::vector<engine::Ref<engine::LineRenderer>> LineRenderers;
   engine::Ref<engine::SceneObject> MixButton;
