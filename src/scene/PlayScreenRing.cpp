@@ -69,6 +69,8 @@ void PlayScreenRing::Build(const engine::Ref<engine::SceneObject>& screen, WordC
   circle.LineMaterial = "Trace";
   circle.LineMaterialColor = kAmber;
   circle.LineWidthMultiplier = kLineWidthMultiplier;
+  circle.TraceLine = {kTraceStartWidth, kTraceEndWidth, kTraceStart, kTraceEnd, kTraceRoundingVertices,
+                      kTraceRoundingVertices};
   circle.WrongColor = kWrong;
   circle.RightColor = kRight;
 }

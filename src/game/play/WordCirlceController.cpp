@@ -43,12 +43,12 @@ void WordCirlceController::MakeLineRenderers() {
   for (const auto& tile : Letters) {
     if (!tile) continue;
     engine::Ref<engine::LineRenderer> line = tile->Object()->AddComponent<engine::LineRenderer>();
-    line->SetStartWidth(0.15f);
-    line->SetEndWidth(0.4f);
-    line->SetStartColor({1.0f, 1.0f, 1.0f, 0.5f});
-    line->SetEndColor(engine::Color::White());
-    line->SetCornerVertices(50);
-    line->SetCapVertices(50);
+    line->SetStartWidth(TraceLine.startWidth);
+    line->SetEndWidth(TraceLine.endWidth);
+    line->SetStartColor(TraceLine.startColor);
+    line->SetEndColor(TraceLine.endColor);
+    line->SetCornerVertices(TraceLine.cornerVertices);
+    line->SetCapVertices(TraceLine.capVertices);
     line->SetAlignment(engine::LineAlignment::View);
     line->SetTextureMode(engine::LineTextureMode::Stretch);
     line->SetUseWorldSpace(true);

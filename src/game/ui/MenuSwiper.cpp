@@ -46,7 +46,7 @@ void MenuSwiper::OnBeginDrag(const engine::PointerEvent&) {
   if (circle != nullptr && circle->Matching()) return;
   if (!Content) return;
   IsDragging = true;
-  if (game != nullptr) game->SwipingDifenitionBar = true;
+  if (game != nullptr) game->SetSwipingDifenitionBar(true);
   startDragPos = PointerWorldPosition();
   xDifference = Content->Position().x - startDragPos.x;
   startDragContentPosition = Content->LocalPosition();
@@ -113,7 +113,7 @@ engine::Task MenuSwiper::UpdateContentPositionAsync(bool goLeft) {
   while (move_.IsPlaying()) co_await engine::NextFrame{};
   allowSwipe = true;
   MainGameManager* game = MainGameManager::Instance();
-  if (game != nullptr) game->SwipingDifenitionBar = false;
+  if (game != nullptr) game->SetSwipingDifenitionBar(false);
   move_ = {};
   if (AssociatedWordCirlceController && midleItem_) {
     AssociatedWordCirlceController->SetCurrentWordItem(midleItem_);
