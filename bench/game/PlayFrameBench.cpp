@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include "game/flow/MainGameManager.h"
 #include "game/play/WordCirlceController.h"

@@ -203,7 +203,8 @@ class MainGameManager : public engine::ComponentOf<MainGameManager>,
   // Appends text and "___" to the debug line, clearing it first when it overflows its box.
   void SetDebugText(const std::string& text);
 
-  // --- level generation (MainGameManagerGeneration.cpp): a development hook, nothing in the game calls it ---
+  // --- level generation (MainGameManagerGeneration.cpp): a development hook; named by the design;
+  // unused here (the content tools generate the levels, the tests drive it) ---
   // Gives the generator its inputs; either may be null (it then adds no words).
   void SetWordDataBases(std::shared_ptr<DataBase> nouns, std::shared_ptr<DataBase> adjectives);
   // Fills the length pools from the nouns followed by the adjectives and starts
