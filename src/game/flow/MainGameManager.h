@@ -167,6 +167,8 @@ class MainGameManager : public engine::ComponentOf<MainGameManager>,
   // Starts the first unfinished level of location without restarting the music, or shows its
   // level menu when every level is finished.
   void ContinueLocation(const std::shared_ptr<Location>& location);
+  // A completion popup's way back: closes popup and shows the level menu of location.
+  void BackToLevelsFrom(const engine::Ref<engine::SceneObject>& popup, const std::shared_ptr<Location>& location);
   // The chapter and level buttons now shown (empty before a menu was drawn).
   std::vector<engine::Ref<LocationButtonController>> ShownLocationButtons() const;
   std::vector<engine::Ref<LevelButtonController>> ShownLevelButtons() const;

@@ -129,6 +129,28 @@ engine::Task MenuSwiper::UpdateContentPositionAsync(bool goLeft) {
   }
 }
 
+void MenuSwiper::BringIntoView(const WordItemController* card) {
+  if (card == nullptr || card == MidleItem()) return;
+  const auto oldLeft = leftItem_;
+  const auto oldMiddle = midleItem_;
+  const auto oldRight = rightItem_;
+  if (card == RightItem()) {
+    leftItem_ = oldMiddle;
+    midleItem_ = oldRight;
+    rightItem_ = oldLeft;
+  } else if (card == LeftItem()) {
+    leftItem_ = oldRight;
+    midleItem_ = oldLeft;
+    rightItem_ = oldMiddle;
+  } else {
+    return;
+  }
+  const float x = Content ? -Content->LocalPosition().x : 0.0f;
+  SetLocalX(MidleItem(), x);
+  SetLocalX(LeftItem(), x - kCardPitch);
+  SetLocalX(RightItem(), x + kCardPitch);
+}
+
 void MenuSwiper::ResetMenuPosition() {
   if (Content) Content->SetLocalPosition({});
   leftItem_ = DefenitionTwo;
