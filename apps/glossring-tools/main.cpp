@@ -12,6 +12,7 @@
 #include "tools/levels/BuildChaptersCommand.h"
 #include "tools/levels/GenerateLevelsCommand.h"
 #include "tools/levels/ImportDictionaryCommand.h"
+#include "tools/levels/OrderLevelsCommand.h"
 
 #if GLOSSRING_TOOLS_CURATION
 #include "tools/curation/CurateCommand.h"
@@ -37,6 +38,7 @@ int Run(int argc, char** argv) {
 #endif
   tools::RegisterImportDictionaryCommand(app);
   tools::RegisterGenerateLevelsCommand(app);
+  tools::RegisterOrderLevelsCommand(app);
   tools::RegisterBuildChaptersCommand(app);
 
   try {
