@@ -15,6 +15,7 @@
 #include "tools/levels/OrderLevelsCommand.h"
 
 #if GLOSSRING_TOOLS_CURATION
+#include "tools/curation/CardTableCommand.h"
 #include "tools/curation/CurateCommand.h"
 #endif
 #if GLOSSRING_TOOLS_WORDNET
@@ -35,6 +36,7 @@ int Run(int argc, char** argv) {
 #endif
 #if GLOSSRING_TOOLS_CURATION
   tools::RegisterCurateCommand(app);
+  tools::RegisterCardTableCommand(app);
 #endif
   tools::RegisterImportDictionaryCommand(app);
   tools::RegisterGenerateLevelsCommand(app);

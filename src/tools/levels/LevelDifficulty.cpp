@@ -4,18 +4,25 @@
 
 namespace tools {
 
-LevelDifficulty::LevelDifficulty(const std::vector<std::shared_ptr<data::SerializedWord>>& database) {
+LevelDifficulty::LevelDifficulty(const std::vector<std::string>& easiestFirst) {
+  for (const std::string& word : easiestFirst) ranks_.try_emplace(word, ranks_.size());
+}
+
+std::vector<std::string> LevelDifficulty::InOrder(const std::vector<std::shared_ptr<data::SerializedWord>>& database) {
+  std::vector<std::string> words;
+  words.reserve(database.size());
   for (const auto& record : database) {
-    if (record) positions_.try_emplace(record->word, positions_.size());
+    if (record) words.push_back(record->word);
   }
+  return words;
 }
 
 double LevelDifficulty::Of(const data::LevelCollection& level) const {
   if (level.words.empty()) return 0;
   double sum = 0;
   for (const auto& word : level.words) {
-    auto found = word ? positions_.find(word->word) : positions_.end();
-    sum += static_cast<double>(found == positions_.end() ? positions_.size() : found->second);
+    auto found = word ? ranks_.find(word->word) : ranks_.end();
+    sum += static_cast<double>(found == ranks_.end() ? ranks_.size() : found->second);
   }
   return sum / static_cast<double>(level.words.size());
 }
