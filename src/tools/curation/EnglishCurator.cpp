@@ -123,8 +123,8 @@ std::vector<std::shared_ptr<data::SerializedWord>> EnglishCurator::Curate(const 
   struct Candidate {
     std::shared_ptr<data::SerializedWord> record;
     std::uint32_t tags = 0;
-    int band = 0;  // 0 when bands are not used
-    bool concrete = false;
+    int band = 0;           // 0 when bands are not used
+    bool concrete = false;  // looked at only with bands
   };
   std::vector<Candidate> kept;
   for (const std::string& word : order) {
@@ -134,7 +134,8 @@ std::vector<std::shared_ptr<data::SerializedWord>> EnglishCurator::Curate(const 
       case Verdict::Kept: {
         int band = options_.bands ? options_.bands->BandOf(word) : 0;
         if (options_.bands && band == 0) band = FrequencyBands::kBands[std::size(FrequencyBands::kBands) - 1] + 1;
-        kept.push_back({chosen, options_.tagCounts ? options_.tagCounts->Count(word) : 0, band, concrete});
+        kept.push_back({chosen, options_.tagCounts ? options_.tagCounts->Count(word) : 0, band,
+                        options_.bands != nullptr && concrete});
         break;
       }
       case Verdict::Uncommon: ++report.uncommon; break;
