@@ -1,5 +1,8 @@
 #include "tools/curation/CardReview.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/base/Text.h"
@@ -16,6 +19,22 @@ std::string FamilyStem(const std::string& answer, const SnowballStemmer& english
   return (cyrillic ? russian : english).Stem(engine::text::ToUtf8(lower));
 }
 
+// An English answer that is another answer of four letters or more behind a common prefix
+// (asleep and sleep, research and search), or the other way round: a word family the stems do
+// not show. Other letters in front make other words (block and lock, smile and mile).
+const std::string* EndsWithAnother(const std::string& answer, const std::vector<std::string>& earlier) {
+  constexpr std::size_t kShortestWhole = 4;
+  constexpr std::string_view kPrefixes[] = {"a", "be", "dis", "mis", "non", "out", "over", "pre", "re", "un", "under", "up"};
+  for (const std::string& other : earlier) {
+    const std::string& shorter = other.size() < answer.size() ? other : answer;
+    const std::string& longer = other.size() < answer.size() ? answer : other;
+    if (shorter.size() < kShortestWhole || !longer.ends_with(shorter)) continue;
+    const std::string_view front = std::string_view(longer).substr(0, longer.size() - shorter.size());
+    if (std::find(std::begin(kPrefixes), std::end(kPrefixes), front) != std::end(kPrefixes)) return &other;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::vector<CardRow> ReviewCards(const data::LocationCollection& file, const ClueRules& rules,
@@ -24,6 +43,7 @@ std::vector<CardRow> ReviewCards(const data::LocationCollection& file, const Clu
   const SnowballStemmer english("english");
   const SnowballStemmer russian("russian");
   std::unordered_map<std::string, std::string> families;
+  std::vector<std::string> earlier;
   for (std::size_t c = 0; c < file.Locations.size(); ++c) {
     if (!file.Locations[c]) continue;
     const auto& levels = file.Locations[c]->Levels;
@@ -42,7 +62,12 @@ std::vector<CardRow> ReviewCards(const data::LocationCollection& file, const Clu
         row.broken = rules.Broken(row.card, row.answer, answers);
         const std::string stem = FamilyStem(word->word, english, russian);
         auto [family, isNew] = families.try_emplace(stem, word->word);
-        if (!isNew && family->second != word->word) row.broken.push_back("family of " + family->second);
+        if (!isNew && family->second != word->word) {
+          row.broken.push_back("family of " + family->second);
+        } else if (const std::string* whole = EndsWithAnother(word->word, earlier)) {
+          row.broken.push_back("family of " + *whole);
+        }
+        earlier.push_back(word->word);
         rows.push_back(std::move(row));
       }
     }

@@ -1,7 +1,8 @@
 #pragma once
 // Every card of a chapter file as an editor reviews it: where it is, the answer, the clue the
 // player sees, the ring, how common the answer is, and the rules it breaks (ClueRules, and
-// "family of X" for an answer whose Snowball stem an earlier answer X of the file has).
+// "family of X" for an answer whose Snowball stem an earlier answer X of the file has, or, in
+// English, that is X with a prefix or the other way round: asleep and sleep).
 
 #include <functional>
 #include <string>

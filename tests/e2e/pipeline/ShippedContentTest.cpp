@@ -230,7 +230,7 @@ TEST(ShippedContentTest, ChapterFilesAreExactlyWhatThePipelineMakes) {
   const ToolRunResult run = RunProgram(std::string(GLOSSRING_SOURCE_DIR) + "/scripts/build-content",
                                        {"--tools", GLOSSRING_TOOLS_BINARY, "--out-dir", scratch.string()});
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  for (const char* name : {"chapters.en.json", "chapters.ru.json"}) {
+  for (const char* name : {"chapters.en.json", "chapters.ru.json", "cards.en.tsv", "cards.ru.tsv"}) {
     EXPECT_TRUE(ReadFileText((scratch / name).string()) == ReadFileText(Shipped(name)))
         << "content/" << name << " is out of date: run scripts/build-content";
   }
