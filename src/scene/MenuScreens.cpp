@@ -12,6 +12,7 @@
 #include "scene/look/FlowLook.h"
 #include "scene/look/LevelButtonLook.h"
 #include "scene/look/SceneWidgets.h"
+#include "scene/JournalScreen.h"
 
 namespace scene {
 namespace {
@@ -26,7 +27,9 @@ constexpr engine::Vector2 kListWindow{170.0f, 250.0f};
 constexpr engine::Vector2 kChapterCard{514.0f, 90.0f};
 constexpr float kLevelDisc = 1200.0f;
 
-engine::Ref<engine::Text> Header(const engine::Ref<engine::SceneObject>& screen, std::string name) {
+}  // namespace
+
+engine::Ref<engine::Text> MenuScreens::Header(const engine::Ref<engine::SceneObject>& screen, std::string name) {
   engine::Ref<engine::Text> header =
       SceneWidgets::Label(screen, std::move(name), {0.0f, 800.0f, 0.0f}, {900.0f, 150.0f}, 96.0f);
   header->SetColor(engine::Color::White());
@@ -35,13 +38,12 @@ engine::Ref<engine::Text> Header(const engine::Ref<engine::SceneObject>& screen,
 
 // Each menu sits on a deep shade of the evening palette, so its white type reads the same over
 // the moving background and over the white cover the return from play puts under the menus.
-void Backdrop(const engine::Ref<engine::SceneObject>& screen) {
+void MenuScreens::Backdrop(const engine::Ref<engine::SceneObject>& screen) {
   engine::Color shade = palette::kNight;
   shade.a = 0.6f;
   SceneWidgets::Panel(screen, "Backdrop", {}, kCanvas, shade)->SetRaycastTarget(false);
 }
 
-}  // namespace
 
 void MenuScreens::Build(const SceneParts& parts) {
   engine::Ref<engine::SceneObject> menus = SceneWidgets::Box(parts.canvas, "Menus", {}, kCanvas);
@@ -49,6 +51,7 @@ void MenuScreens::Build(const SceneParts& parts) {
   BuildMainMenu(parts, menus);
   BuildLocationsMenu(parts, menus);
   BuildLocationMenu(parts, menus);
+  JournalScreen::Build(parts, menus);
   BuildButtonTemplates(parts);
 }
 
@@ -74,7 +77,7 @@ void MenuScreens::BuildMainMenu(const SceneParts& parts, const engine::Ref<engin
   coinCount->Count = coins;
   auto play = SceneWidgets::LabelledButton(screen, "PlayButton", {0.0f, 20.0f, 0.0f}, kMenuButton);
   auto settings = SceneWidgets::LabelledButton(screen, "SettingsButton", {0.0f, -200.0f, 0.0f}, kMenuButton);
-  auto quit = SceneWidgets::LabelledButton(screen, "QuitButton", {0.0f, -420.0f, 0.0f}, kMenuButton);
+  auto quit = SceneWidgets::LabelledButton(screen, "QuitButton", {0.0f, -640.0f, 0.0f}, kMenuButton);
   FlowLook::Primary(play);
   FlowLook::Secondary(settings, false);
   FlowLook::Secondary(quit, false);

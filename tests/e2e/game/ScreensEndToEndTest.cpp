@@ -1,9 +1,10 @@
-// Every screen a new player meets, in both languages: each label fits its box at both window
-// sizes and draws from its own font.
+// Every screen a new player meets, in both languages and at each text size: each label fits its
+// box at both window sizes and draws from its own font.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <optional>
+#include <tuple>
 
 #include "LabelCheck.h"
 #include "ScreenTour.h"
@@ -11,21 +12,28 @@
 
 namespace {
 
-class ScreensEndToEndTest : public testing::TestWithParam<std::string> {
+// A language and a text size toggle (empty: the size of a new player, chosen nowhere).
+class ScreensEndToEndTest : public testing::TestWithParam<std::tuple<std::string, std::string>> {
  protected:
   testsupport::ScratchDirectory folder_{"glossring-screens"};
 };
 
 TEST_P(ScreensEndToEndTest, EveryLabelOfEveryScreenFitsItsBoxAndItsFont) {
+  const auto& [language, textSize] = GetParam();
   std::vector<std::string> stops;
-  ScreenTour::Walk(GetParam(), folder_.Path() / "store.sqlite", {}, [&stops](PlaySession& game, const std::string& stop) {
-    stops.push_back(stop);
-    LabelCheck::ExpectLabelsFit(game, stop);
-  });
-  EXPECT_EQ(stops.size(), 20u) << "the tour reached its end";
+  ScreenTour::Walk(
+      language, folder_.Path() / "store.sqlite", {},
+      [&stops](PlaySession& game, const std::string& stop) {
+        stops.push_back(stop);
+        LabelCheck::ExpectLabelsFit(game, stop);
+      },
+      textSize);
+  EXPECT_EQ(stops.size(), 23u) << "the tour reached its end";
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, ScreensEndToEndTest, testing::Values("en", "ru"));
+INSTANTIATE_TEST_SUITE_P(BothLanguagesEachTextSize, ScreensEndToEndTest,
+                         testing::Combine(testing::Values("en", "ru"),
+                                          testing::Values("", "TextSize125", "TextSize150")));
 
 }  // namespace
 
