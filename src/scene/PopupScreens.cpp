@@ -265,6 +265,8 @@ void PopupScreens::BuildSettings(const SceneParts& parts, const engine::Ref<engi
   auto choices = card->AddComponent<AccessibilitySettingsController>();
   choices->TapToSpellToggle =
       FlowLook::Switch(card, "TapToSpellToggle", "TapToSpellLabel", 50.0f, language.TapToSpellLabel);
+  choices->ReduceMotionToggle =
+      FlowLook::Switch(card, "ReduceMotionToggle", "ReduceMotionLabel", -120.0f, language.ReduceMotionLabel);
   language.TextSizeLabel = Body(card, "TextSizeLabel", -280.0f, 80.0f, 48.0f);
   choices->TextSizeToggles = TextSizes(card, -420.0f);
 

@@ -15,6 +15,7 @@
 #include "game/ui/LevelCompletePopupController.h"
 #include "game/ui/LocationCompleteController.h"
 #include "platform/core/RefRemap.h"
+#include "game/ui/PlayerPreferences.h"
 
 ENGINE_REFS(MainGameScreens, MainBackGround, MainBackGroundFade, MainWordCirlceController, MainMenu, LocationsMenu,
             LocationsMenuContent, LocationMenu, LocationMenuButtonsContainer, LocationNameLable, FPS, DebugLine,
@@ -44,6 +45,7 @@ void MainGameManager::Start() {
   application.SetRunInBackground(false);
 
   LoadPlayer();
+  game::ApplyMotionPreference();
   ShowFirstScreen();
 
   if (MainWordCirlceController) MainWordCirlceController->Object()->SetActive(false);

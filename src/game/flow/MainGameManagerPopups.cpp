@@ -6,6 +6,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/flow/MainGameManager.h"
 #include "game/ui/AccessibilitySettingsController.h"
+#include "game/ui/PlayerPreferences.h"
 #include "game/ui/LanguageManager.h"
 #include "game/ui/LevelCompletePopupController.h"
 #include "game/ui/LocationCompleteController.h"
@@ -106,6 +107,7 @@ void MainGameManager::HideSettingsPopup(bool save) {
   if (const AccessibilitySettingsController* choices = AccessibilitySettingsController::Instance()) {
     choices->ApplyChoices(*Player);
   }
+  game::ApplyMotionPreference();
   const SoundManager* sound = SoundManager::Instance();
   if (sound == nullptr) return;
   if (sound->MusicSlider) Player->MusicVolume = sound->MusicSlider->Value();

@@ -17,7 +17,7 @@ struct LabelText {
 };
 
 // In the order the texts are set. The Russian swipe hint starts with a Latin "C" as shipped.
-const std::array<LabelText, 45> kLabelTexts{{
+const std::array<LabelText, 46> kLabelTexts{{
     {&LanguageManager::PlayButtonLabel, "Играть", "Play", 0, 0},
     {&LanguageManager::SettingsButtonLabel, "Настройки", "Settings", 0, 0},
     {&LanguageManager::QuitButtonLabel, "Выйти", "Quit", 0, 0},
@@ -62,6 +62,7 @@ const std::array<LabelText, 45> kLabelTexts{{
     {&LanguageManager::JournalEmptyLabel, "Здесь соберутся найденные слова.", "Words you find will gather here.", 0, 0},
     {&LanguageManager::TapToSpellLabel, "Набирать касанием", "Tap to spell", 0, 0},
     {&LanguageManager::TextSizeLabel, "Размер текста", "Text size", 0, 0},
+    {&LanguageManager::ReduceMotionLabel, "Меньше движения", "Reduce motion", 0, 0},
     {&LanguageManager::LevelWordsButtonLabel, "Слова уровня", "The words", 0, 0},
     {&LanguageManager::LocationLevelWordsButtonLabel, "Слова уровня", "The words", 0, 0},
     {&LanguageManager::LevelWordsHeaderLabel, "Слова уровня", "This level's words", 0, 0},

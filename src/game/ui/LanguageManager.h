@@ -60,6 +60,7 @@ class LanguageManager : public engine::ComponentOf<LanguageManager> {
   engine::Ref<engine::Text> JournalEmptyLabel;
   engine::Ref<engine::Text> TapToSpellLabel;
   engine::Ref<engine::Text> TextSizeLabel;
+  engine::Ref<engine::Text> ReduceMotionLabel;
   engine::Ref<engine::Text> LevelWordsButtonLabel;
   engine::Ref<engine::Text> LocationLevelWordsButtonLabel;
   engine::Ref<engine::Text> LevelWordsHeaderLabel;

@@ -1,6 +1,7 @@
 #include "game/ui/PlayerPreferences.h"
 
 #include "game/flow/MainGameManager.h"
+#include "platform/tween/ReducedMotion.h"
 
 namespace game {
 namespace {
@@ -28,5 +29,7 @@ bool ReduceMotionOn() {
   const data::User* player = Player();
   return player != nullptr && player->reduceMotion;
 }
+
+void ApplyMotionPreference() { engine::tween::SetReducedMotion(ReduceMotionOn()); }
 
 }  // namespace game

@@ -10,5 +10,7 @@ float CurrentTextScale();
 bool TapToSpellOn();
 // Roll-ins, jumps and shakes are shortened to simple fades.
 bool ReduceMotionOn();
+// Hands the profile's reduce-motion choice to the tweens (at start-up and on Apply).
+void ApplyMotionPreference();
 
 }  // namespace game
