@@ -6,6 +6,8 @@
 #include "game/ui/CardDots.h"
 #include "game/ui/MenuSwiper.h"
 #include "platform/widgets/TextFit.h"
+#include "scene/look/FlowLook.h"
+#include "scene/look/FoundCardLook.h"
 #include "scene/look/LetterLook.h"
 #include "scene/look/PlayLook.h"
 #include "scene/look/SceneWidgets.h"
@@ -36,7 +38,7 @@ engine::Ref<LetterController> BuildSlot(const engine::Ref<engine::SceneObject>& 
       Plain(slot, "Face", {}, {kSlotSize - 1.2f, kSlotSize - 1.2f}, engine::Color::White(), 3.0f);
   engine::Ref<engine::Image> empty = Plain(slot, "Empty", {}, {kSlotSize - 1.2f, kSlotSize - 1.2f}, kSlotFill, 3.0f);
   engine::Ref<engine::Text> letter = SceneWidgets::Label(slot, "Text", {0.0f, 0.6f, 0.0f}, {kSlotSize, kSlotSize}, 11.0f);
-  engine::Ref<engine::Image> hintDot = Plain(slot, "HintDot", {0.0f, -7.2f, 0.0f}, {2.2f, 2.2f}, kRight, 1.1f);
+  engine::Ref<engine::Image> hintDot = Plain(slot, "HintDot", {0.0f, -7.2f, 0.0f}, {2.2f, 2.2f}, kFoundMark, 1.1f);
   letter->SetFont(kLetterFont);
   letter->SetWrapLines(false);
   engine::Ref<engine::Image> coin = Plain(slot, "Coin", {}, {10.0f, 10.0f}, kCoin, 5.0f);
@@ -57,7 +59,7 @@ engine::Ref<LetterController> BuildSlot(const engine::Ref<engine::SceneObject>& 
   look->Fill = empty->Object();
   look->HintDot = hintDot->Object();
   look->HintDot->SetActive(false);
-  look->HintInk = kRight;
+  look->HintInk = kFoundMark;
   slot->SetActive(false);
   return controller;
 }
@@ -81,6 +83,16 @@ engine::Ref<WordItemController> BuildCard(const engine::Ref<engine::SceneObject>
   wordBar->LetterContainer = SceneWidgets::Box(bar, "LetterContainer", {}, {800.0f, 100.0f});
   for (int i = 0; i < PlayScreenCards::kSlots; ++i) wordBar->Letters.push_back(BuildSlot(wordBar->LetterContainer, i));
   item->AssociatedWordBarController = wordBar;
+
+  engine::Ref<engine::SceneObject> mark =
+      Plain(card, "FoundMark", {kCardSize.x / 2.0f - 70.0f, kCardSize.y / 2.0f - 70.0f, 0.0f}, {76.0f, 76.0f},
+            kFoundMark, 38.0f)
+          ->Object();
+  FlowLook::Check(mark, {}, 44.0f, engine::Color::White());
+  mark->SetActive(false);
+  auto found = card->AddComponent<FoundCardLook>();
+  found->Card = item;
+  found->Mark = mark;
   return item;
 }
 

@@ -8,6 +8,7 @@
 #include "game/flow/MainGameManager.h"
 #include "platform/store/KeyValueStore.h"
 #include "scene/driver/AnalyticsDriver.h"
+#include "scene/driver/ContrastDriver.h"
 #include "scene/driver/JournalDriver.h"
 #include "game/ui/WordJournalController.h"
 #include "game/play/WordCirlceController.h"
@@ -93,6 +94,7 @@ void GameDriver::Register(engine::headless::Driver& driver, engine::Ref<MainGame
 
   PlayDriverState::Register(driver, game);
   JournalDriver::Register(driver);
+  ContrastDriver::Register(driver);
   FlowDriver::Register(driver, game);
   SoundDriver::Register(driver);
 

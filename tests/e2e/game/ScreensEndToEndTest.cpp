@@ -2,6 +2,7 @@
 // box at both window sizes and draws from its own font.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <tuple>
@@ -29,6 +30,22 @@ TEST_P(ScreensEndToEndTest, EveryLabelOfEveryScreenFitsItsBoxAndItsFont) {
       },
       textSize);
   EXPECT_EQ(stops.size(), 23u) << "the tour reached its end";
+}
+
+// Every text at least 4.5 : 1 against its ground (3 : 1 large and bold), every tile, slot and
+// state mark at least 3 : 1 against its neighbour, at every stop of the tour.
+TEST_P(ScreensEndToEndTest, EveryTextAndStateStandsOffItsGround) {
+  const auto& [language, textSize] = GetParam();
+  if (!textSize.empty()) GTEST_SKIP() << "colours do not change with the text size";
+  double lowestText = 21.0;
+  ScreenTour::Walk(language, folder_.Path() / "store.sqlite", {}, [&lowestText](PlaySession& game, const std::string& stop) {
+    // Letters fly from a tile to their slot for a quarter of a second; the check looks once they land.
+    if (stop.find("mid-trace") != std::string::npos) game.Do("frames 20");
+    const nlohmann::ordered_json answer = game.Do("contrast");
+    if (!answer["lowestText"].is_null()) lowestText = std::min(lowestText, answer["lowestText"]["ratio"].get<double>());
+    for (const auto& problem : answer["problems"]) ADD_FAILURE() << stop << ": " << problem.dump();
+  });
+  EXPECT_GE(lowestText, 3.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguagesEachTextSize, ScreensEndToEndTest,
