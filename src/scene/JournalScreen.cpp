@@ -72,7 +72,7 @@ void JournalScreen::Build(const SceneParts& parts, const engine::Ref<engine::Sce
   journal->EmptyLabel->SetColor(engine::Color::White());
   parts.language->JournalEmptyLabel = journal->EmptyLabel;
 
-  auto back = SceneWidgets::LabelledButton(screen, "JournalBackButton", {-360.0f, -860.0f, 0.0f}, {260.0f, 130.0f});
+  auto back = SceneWidgets::LabelledButton(screen, "JournalBackButton", {-360.0f, -860.0f, 0.0f}, {260.0f, kFingerTarget});
   FlowLook::Secondary(back, false);
   FlowLook::Chevron(engine::Ref<engine::SceneObject>(back->Object()), {}, 64.0f, engine::Color::White());
   back->OnClick().AddListener(journal, &WordJournalController::Back);

@@ -18,13 +18,14 @@ namespace scene {
 namespace {
 
 constexpr engine::Vector2 kMenuButton{640.0f, 170.0f};
-constexpr engine::Vector2 kBackButton{260.0f, 130.0f};
+constexpr engine::Vector2 kBackButton{260.0f, kFingerTarget};
 // The chapters list is laid out in list units: one chapter row is 31 of them (a 28-unit card and
 // a 3-unit gap), and the window scales them up to a readable card.
 constexpr float kListScale = 5.6f;
 constexpr engine::Vector2 kListWindow{170.0f, 250.0f};
 // Chapter and level button templates, in their own units before the menus scale them.
-constexpr engine::Vector2 kChapterCard{514.0f, 90.0f};
+// 26 of the list's 31 units a row: the card a finger's height, the gap between cards a finger's gap.
+constexpr engine::Vector2 kChapterCard{514.0f, 83.5f};
 constexpr float kLevelDisc = 1200.0f;
 
 }  // namespace
@@ -101,7 +102,7 @@ void MenuScreens::BuildLocationsMenu(const SceneParts& parts, const engine::Ref<
   engine::Ref<engine::SceneObject> content =
       SceneWidgets::Box(window, "Content", {0.0f, ChapterListLimits::kTopY, 0.0f}, {kChapterCard.x, 186.0f});
   auto layout = content->AddComponent<engine::VerticalLayout>();
-  layout->SetSpacing(3.0f);
+  layout->SetSpacing(5.0f);
   auto scroll = window->AddComponent<engine::ScrollView>();
   scroll->SetContent(content);
   scroll->SetVertical(true);

@@ -22,7 +22,7 @@
 namespace scene {
 namespace {
 
-constexpr engine::Vector2 kAnswerButton{360.0f, 140.0f};
+constexpr engine::Vector2 kAnswerButton{360.0f, kFingerTarget};
 constexpr engine::Vector2 kWideButton{560.0f, 150.0f};
 constexpr float kClosedScale = 0.001f;
 // Labels whose texts come with font sizes of their own (9 / 8 and 90 / 75), in units these
@@ -73,7 +73,7 @@ engine::Ref<engine::Toggle> Answer(const engine::Ref<engine::SceneObject>& card,
   auto toggle = SceneWidgets::LabelledToggle(card, name, {0.0f, y, 0.0f});
   engine::Ref<engine::SceneObject> pill(toggle->Object());
   auto face = pill->GetComponent<engine::Image>();
-  face->SetRoundedRectangle(55.0f);
+  face->SetRoundedRectangle(72.0f);
   auto look = pill->AddComponent<ToggleLook>();
   look->Toggle = toggle;
   look->Face = face;
@@ -217,7 +217,7 @@ void PopupScreens::BuildQuestionnaire(const SceneParts& parts, const engine::Ref
   const std::array<const char*, 6> ageTexts{"", "18-24", "25-34", "35-44", "45-54", ""};
   for (std::size_t i = 0; i < ageAnswers.size(); ++i) {
     auto toggle =
-        Answer(ageCard, InterviewPopupController::Name(ageAnswers[i]), 420.0f - 150.0f * static_cast<float>(i));
+        Answer(ageCard, InterviewPopupController::Name(ageAnswers[i]), 450.0f - 170.0f * static_cast<float>(i));
     auto label = toggle->Object()->FindChild("Label")->GetComponent<engine::Text>();
     label->SetText(ageTexts[i]);
     if (i == 0) language.BelowEighteenLabel = label;
@@ -253,20 +253,20 @@ void PopupScreens::BuildSettings(const SceneParts& parts, const engine::Ref<engi
   parts.sound->EffectsSlider = SceneWidgets::MakeSlider(card, "EffectsSlider", {0.0f, 380.0f, 0.0f}, false);
   FlowLook::ShowValue(parts.sound->EffectsSlider, true);
   // Vibration is an on/off slider drawn as a switch; a small phone with waves marks it.
-  engine::Ref<engine::SceneObject> phone = SceneWidgets::Box(card, "VibrationIcon", {-360.0f, 220.0f, 0.0f}, {120.0f, 90.0f});
+  engine::Ref<engine::SceneObject> phone = SceneWidgets::Box(card, "VibrationIcon", {-360.0f, 200.0f, 0.0f}, {120.0f, 90.0f});
   SceneWidgets::Panel(phone, "Phone", {}, {44.0f, 80.0f}, palette::kPaperInk, 10.0f)->SetRaycastTarget(false);
   SceneWidgets::Panel(phone, "WaveLeft", {-44.0f, 0.0f, 0.0f}, {10.0f, 50.0f}, palette::kPaperInk, 5.0f)
       ->SetRaycastTarget(false);
   SceneWidgets::Panel(phone, "WaveRight", {44.0f, 0.0f, 0.0f}, {10.0f, 50.0f}, palette::kPaperInk, 5.0f)
       ->SetRaycastTarget(false);
-  parts.sound->VibrationSlider = SceneWidgets::MakeSlider(card, "VibrationSlider", {kSwitchX, 220.0f, 0.0f}, true);
+  parts.sound->VibrationSlider = SceneWidgets::MakeSlider(card, "VibrationSlider", {kSwitchX, 200.0f, 0.0f}, true);
   FlowLook::ShowAsSwitch(parts.sound->VibrationSlider, kSwitchSize);
 
   auto choices = card->AddComponent<AccessibilitySettingsController>();
   choices->TapToSpellToggle =
-      FlowLook::Switch(card, "TapToSpellToggle", "TapToSpellLabel", 50.0f, language.TapToSpellLabel);
+      FlowLook::Switch(card, "TapToSpellToggle", "TapToSpellLabel", 30.0f, language.TapToSpellLabel);
   choices->ReduceMotionToggle =
-      FlowLook::Switch(card, "ReduceMotionToggle", "ReduceMotionLabel", -120.0f, language.ReduceMotionLabel);
+      FlowLook::Switch(card, "ReduceMotionToggle", "ReduceMotionLabel", -140.0f, language.ReduceMotionLabel);
   language.TextSizeLabel = Body(card, "TextSizeLabel", -280.0f, 80.0f, 48.0f);
   choices->TextSizeToggles = TextSizes(card, -420.0f);
 

@@ -14,6 +14,7 @@
 #include "game/play/WordCirlceController.h"
 #include "scene/driver/PlayDriverState.h"
 #include "scene/driver/SoundDriver.h"
+#include "scene/driver/TargetsDriver.h"
 
 namespace scene {
 namespace {
@@ -95,6 +96,7 @@ void GameDriver::Register(engine::headless::Driver& driver, engine::Ref<MainGame
   PlayDriverState::Register(driver, game);
   JournalDriver::Register(driver);
   ContrastDriver::Register(driver);
+  TargetsDriver::Register(driver);
   FlowDriver::Register(driver, game);
   SoundDriver::Register(driver);
 

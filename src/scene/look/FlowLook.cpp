@@ -112,6 +112,13 @@ engine::Ref<engine::Toggle> FlowLook::Switch(const engine::Ref<engine::SceneObje
 }
 
 void FlowLook::ShowValue(const engine::Ref<engine::Slider>& slider, bool knob) {
+  // A slider the player moves gets a press area of a finger's height over its thin track,
+  // passing its presses to the slider.
+  if (knob) {
+    const engine::Vector2 trackSize = slider->Object()->Size();
+    SceneWidgets::Panel(engine::Ref<engine::SceneObject>(slider->Object()), "Press", {},
+                        {trackSize.x, std::max(trackSize.y, kFingerTarget)}, {1.0f, 1.0f, 1.0f, 0.0f});
+  }
   engine::Ref<engine::SceneObject> track(slider->Object());
   const engine::Vector2 size = track->Size();
   if (auto image = track->GetComponent<engine::Image>()) image->SetColor(palette::kSecondaryOnPaper);
