@@ -133,6 +133,11 @@ class MainGameManager : public engine::ComponentOf<MainGameManager> {
   // Marks the current card's word found and/or records its hint positions, registers the
   // chapter in the profile once, and saves; nothing without a chosen chapter and level.
   void UpdateProgress(bool wordIsMatched, std::optional<std::vector<std::int32_t>> activatedIndexes);
+  // The current card's word was just found: its coins are paid and it is saved, with the level's
+  // reward when it was the level's last word, in one write.
+  void RecordFoundWord(std::int32_t coins);
+  // Adds delta (negative to spend) to the profile's coins; the caller saves.
+  void ChangeCoins(std::int64_t delta);
 
   // --- popups ---
   // Opens a popup: blur off, screens' input off, grow to full size and shake.

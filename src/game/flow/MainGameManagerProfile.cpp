@@ -105,13 +105,23 @@ void MainGameManager::UpdateProgress(bool wordIsMatched, std::optional<std::vect
   SavePlayerProgress();
 }
 
+void MainGameManager::RecordFoundWord(std::int32_t coins) {
+  if (!Player) return;
+  ChangeCoins(coins);
+  UpdateProgress(true, std::nullopt);
+}
+
+void MainGameManager::ChangeCoins(std::int64_t delta) {
+  if (Player) Player->Coins = static_cast<std::int32_t>(Player->Coins + delta);
+}
+
 void MainGameManager::PayRewardWithLastWord(bool levelWasMatched) {
   // The completion popup opens only after the ring has rolled out; paid there, a program ended
   // in between would keep the finished level and lose its coins. So the reward goes into the
   // same save as the level's last word, and the popup shows what was paid.
   if (levelWasMatched || !CurrentSelectedLevel->LevelIsMatched()) return;
   const std::int32_t reward = CurrentSelectedLocation->LocationIsMatched() ? LocationCompleteReward : LevelCompleteReward;
-  Player->Coins += reward;
+  ChangeCoins(reward);
   paidRewardLevel_ = CurrentSelectedLevel;
   paidReward_ = reward;
 }
@@ -130,7 +140,7 @@ std::int32_t MainGameManager::SettleReward(const std::shared_ptr<LevelCollection
 
 void MainGameManager::PayOwedReward(std::int32_t reward) {
   const std::int32_t owed = SettleReward(CurrentSelectedLevel, reward);
-  if (Player) Player->Coins += owed;
+  ChangeCoins(owed);
   SavePlayerProgress();
 }
 

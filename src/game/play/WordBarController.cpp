@@ -104,8 +104,8 @@ engine::Task WordBarController::ClearWordBarLettersAsync(engine::Color color, bo
       if (slot->Coin && circle->CoinImage) {
         lastCoinFlight = engine::tween::Move(slot->Coin, circle->CoinImage->Position(), 0.5f);
       }
-      if (MainGameManager* game = MainGameManager::Instance(); game != nullptr && game->Player) game->Player->Coins += 1;
-      circle->UpdateCoins();
+      // The word's coins were paid and saved when it was accepted; the counter catches up here.
+      circle->CountOneCoin();
     }
   }
   if (doClear) {
@@ -122,6 +122,10 @@ engine::Task WordBarController::ClearWordBarLettersAsync(engine::Color color, bo
   clearingWordBar_ = false;
 }
 
+std::int32_t WordBarController::ShownSlotCount() const {
+  return static_cast<std::int32_t>(std::count_if(Letters.begin(), Letters.end(), Shown));
+}
+
 void WordBarController::ActivateTip() {
   if (originalWord_.empty()) return;
   MainGameManager* game = MainGameManager::Instance();
@@ -135,7 +139,7 @@ void WordBarController::ActivateTip() {
     if (SoundManager* sound = SoundManager::Instance()) {
       sound->PlaySound(InteractibleAudioType::Sound_2, 0.0f, 0.0f, EffectsVolume(), false, 0);
     }
-    game->Player->Coins -= MainGameManager::HintPrice;
+    game->ChangeCoins(-MainGameManager::HintPrice);
     if (WordCirlceController* circle = AssociatedWordCirlceController()) circle->StartRoutine(circle->UpdateCoinsAsync());
   }
   std::vector<std::int32_t> revealed;

@@ -123,6 +123,8 @@ class WordCirlceController : public engine::ComponentOf<WordCirlceController> {
   // --- coins and feedback ---
   void SetCoins(std::int32_t coins);
   void UpdateCoins();
+  // The counter shows one more coin, never more than the profile holds.
+  void CountOneCoin();
   engine::Task UpdateCoinsAsync();
   engine::RoutineHandle PlayScaleAnimation(engine::Ref<engine::SceneObject> obj, float time,
                                            engine::Vector3 originalScale, float strength, float delay);

@@ -122,11 +122,17 @@ engine::Task WordCirlceController::MatchAsync() {
   }
   previuosWordMatchedTime_ = static_cast<float>(engine::Time::SinceStart());
   if (WordItemController* card = CurrentWordItem()) card->SetWordIsMatched(true);
+  // Durable in the frame it shows as found: the word, its coins and a finished level's reward
+  // go into one save now, while the slots only start to turn green.
+  MainGameManager* game = MainGameManager::Instance();
+  if (game != nullptr) {
+    const WordBarController* bar = CurrentWordBar();
+    game->RecordFoundWord(bar != nullptr ? bar->ShownSlotCount() : 0);
+  }
   matching_ = true;
   SetLineIsDrawning(false);
   while (matching_) co_await engine::NextFrame{};
-  MainGameManager* game = MainGameManager::Instance();
-  if (game != nullptr) game->UpdateProgress(true, std::nullopt);
+  game = MainGameManager::Instance();
   if (!LevelIsMatched()) {
     SwipeToNextDefenition();
     co_return;

@@ -135,6 +135,26 @@ TEST_F(PlayEndToEndTest, AWholeLevelPaysALetterACoinSavesEachWordAndComesBackFou
   EXPECT_EQ(again->Play()["lineIsDrawing"], false) << "a finished level takes no trace";
 }
 
+// A program killed while the slots turn green must not lose the word the player saw found.
+TEST_F(PlayEndToEndTest, AFoundWordItsCoinsAndTheLevelsRewardAreSavedInTheFrameItIsAccepted) {
+  auto game = Open(450);
+  game->Trace("cat");
+  Json stored = StoredPlayer(*game);
+  EXPECT_EQ(StoredWord(stored, "cat")["wordPassed"], true);
+  EXPECT_EQ(stored["Coins"], 453);
+  EXPECT_EQ(game->Play()["coinCounter"], 450) << "the counter still counts up on screen";
+  game->Do("advance 3");
+  EXPECT_EQ(game->Play()["coinCounter"], 453);
+  game->Trace("cast");
+  game->Do("advance 3");
+  game->Trace("act");
+  stored = StoredPlayer(*game);
+  EXPECT_EQ(StoredWord(stored, "act")["wordPassed"], true);
+  EXPECT_EQ(stored["Coins"], 520) << "the last word's save holds the chapter's reward";
+  game->Do("advance 4");
+  EXPECT_EQ(game->Do("state")["coins"], 520) << "the popup pays nothing more";
+}
+
 TEST_F(PlayEndToEndTest, AWrongTraceFlashesAndEmptiesTheSlotsOneByOne) {
   auto game = Open(450);
   Plays(*game);
