@@ -203,6 +203,8 @@ class MainGameManager : public engine::ComponentOf<MainGameManager> {
   // Starts the first unfinished level of location without restarting the music, or shows its
   // level menu when every level is finished.
   void ContinueLocation(const std::shared_ptr<Location>& location);
+  // The play screen is up, on level, and the player has not left it for a menu.
+  bool StillPlaying(const std::shared_ptr<LevelCollection>& level) const;
   // The chapter and level buttons now shown (empty before a menu was drawn).
   std::vector<engine::Ref<LocationButtonController>> ShownLocationButtons() const;
   std::vector<engine::Ref<LevelButtonController>> ShownLevelButtons() const;

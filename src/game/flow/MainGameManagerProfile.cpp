@@ -132,7 +132,8 @@ std::int32_t MainGameManager::PaidRewardFor(const std::shared_ptr<LevelCollectio
 
 std::int32_t MainGameManager::SettleReward(const std::shared_ptr<LevelCollection>& level, std::int32_t reward) {
   const std::int32_t paid = PaidRewardFor(level);
-  const std::int32_t owed = std::max(0, reward - paid);
+  // A level not finished owes nothing, whatever popup asks.
+  const std::int32_t owed = level && level->LevelIsMatched() ? std::max(0, reward - paid) : 0;
   paidRewardLevel_ = level;
   paidReward_ = paid + owed;
   return owed;

@@ -137,10 +137,12 @@ engine::Task WordCirlceController::MatchAsync() {
     SwipeToNextDefenition();
     co_return;
   }
+  const auto finished = game != nullptr ? game->CurrentSelectedLevel : nullptr;
   if (game != nullptr) game->HideMainMenuPopup();
   co_await RolloutWord(0.5f);
   game = MainGameManager::Instance();
-  if (game == nullptr) co_return;
+  // A player who left during the roll-out (and maybe opened another level) gets no popup.
+  if (game == nullptr || !game->StillPlaying(finished)) co_return;
   if (game->CurrentSelectedLocation && game->CurrentSelectedLocation->LocationIsMatched()) {
     game->ShowLocationCompletePopup();
   } else {
