@@ -51,6 +51,9 @@ class MainGameManager : public engine::ComponentOf<MainGameManager> {
   static constexpr std::int32_t LocationCompleteReward = 60;
   static constexpr std::int32_t HintPrice = 30;
   static constexpr std::int32_t StartCoinsAmount = 450;
+  // Coins are never fewer than none nor more than this (far beyond any real play).
+  static constexpr std::int32_t MaxCoins = 999'999'999;
+  static std::int32_t ClampCoins(std::int64_t coins);
 
   // The store key of the profile, and the key an unreadable profile is kept under.
   static constexpr const char* PlayerKey = "Player";

@@ -44,6 +44,8 @@ void MainGameManager::LoadPlayer() {
     return;
   }
   Player = std::make_shared<User>(std::move(parsed).value());
+  // A file edited by hand, or written by a build that let the count overflow.
+  Player->Coins = ClampCoins(Player->Coins);
 }
 
 void MainGameManager::SavePlayerProgress() {
@@ -111,8 +113,12 @@ void MainGameManager::RecordFoundWord(std::int32_t coins) {
   UpdateProgress(true, std::nullopt);
 }
 
+std::int32_t MainGameManager::ClampCoins(std::int64_t coins) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(coins, 0, MaxCoins));
+}
+
 void MainGameManager::ChangeCoins(std::int64_t delta) {
-  if (Player) Player->Coins = static_cast<std::int32_t>(Player->Coins + delta);
+  if (Player) Player->Coins = ClampCoins(static_cast<std::int64_t>(Player->Coins) + delta);
 }
 
 void MainGameManager::PayRewardWithLastWord(bool levelWasMatched) {
