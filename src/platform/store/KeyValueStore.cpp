@@ -10,6 +10,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/store/PrivateFiles.h"
+#include "platform/store/StoreInspection.h"
 
 namespace engine {
 namespace {
@@ -50,17 +51,43 @@ KeyValueStore::~KeyValueStore() {
 
 KeyValueStore::OpenResult KeyValueStore::Open(const std::filesystem::path& path, const StoreOptions& options) {
   const std::string name = path.string();
-  if (auto problem = detail::PrivateFiles::CreateParentFolders(path)) return StoreError{name + ": " + *problem};
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return StoreError{name + ": is a folder"};
+  if (auto problem = detail::PrivateFiles::CreateParentFolders(path)) {
+    return StoreError{name + ": " + *problem, StoreError::Kind::Unwritable};
+  }
+  const bool existed = std::filesystem::exists(path, error);
   // Made by us, not by SQLite, so that it is private from its first byte; SQLite gives the
   // -wal and -shm files the database file's permissions.
-  if (auto problem = detail::PrivateFiles::CreateFileIfMissing(path)) return StoreError{name + ": " + *problem};
+  if (!existed) {
+    if (auto problem = detail::PrivateFiles::CreateFileIfMissing(path)) {
+      return StoreError{name + ": " + *problem, StoreError::Kind::Unwritable};
+    }
+  }
   sqlite3* db = nullptr;
-  const int rc = sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const int rc = sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
   std::unique_ptr<KeyValueStore> store(new KeyValueStore(db, name));
   if (rc != SQLITE_OK) {
     return StoreError{name + ": cannot open: " + (db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc))};
   }
-  if (auto problem = store->Initialize(&options)) return StoreError{name + ": " + *problem};
+  sqlite3_extended_result_codes(db, 1);
+  // Another running program may hold SQLite's lock for a moment.
+  sqlite3_busy_timeout(db, options.openWaitMs);
+  // Read before anything writes: a file that is not ours must stay exactly as it was.
+  if (auto refused = detail::InspectStore(db, name, options.checkIntegrity)) return *refused;
+  std::string problem;
+  store->ownership_ = detail::StoreOwnership::Take(path, problem);
+  if (!store->ownership_) {
+    const bool elsewhere = detail::StoreOwnership::OwnedElsewhere(path);
+    return StoreError{name + ": " + problem, elsewhere ? StoreError::Kind::InUse : StoreError::Kind::Unwritable};
+  }
+  if (sqlite3_db_readonly(db, "main") == 1) return StoreError{name + ": file is read-only", StoreError::Kind::Unwritable};
+  if (auto failure = store->Initialize(&options)) {
+    const int primary = sqlite3_errcode(db) & 0xff;
+    const bool unwritable = primary == SQLITE_READONLY || primary == SQLITE_FULL || primary == SQLITE_CANTOPEN ||
+                            primary == SQLITE_IOERR || primary == SQLITE_PERM;
+    return StoreError{name + ": " + *failure, unwritable ? StoreError::Kind::Unwritable : StoreError::Kind::Unusable};
+  }
   // A store left readable by others (made before the store kept itself private) is closed up.
   detail::PrivateFiles::KeepToOwner(path);
   return store;
@@ -77,11 +104,6 @@ std::unique_ptr<KeyValueStore> KeyValueStore::OpenInMemory() {
 std::optional<std::string> KeyValueStore::Initialize(const StoreOptions* persistent) {
   if (db_ == nullptr) return "out of memory";
   sqlite3_extended_result_codes(db_, 1);
-  // Another running copy of the game may hold the lock for a moment.
-  if (persistent != nullptr) sqlite3_busy_timeout(db_, persistent->openWaitMs);
-  // Read before anything writes: a file that is not a database must stay exactly as it was.
-  if (!Execute(db_, "SELECT count(*) FROM sqlite_master")) return std::string(sqlite3_errmsg(db_));
-  if (sqlite3_db_readonly(db_, "main") == 1) return "file is read-only";
   if (persistent != nullptr) {
     // Only a new, empty file takes the size; an existing store keeps its own.
     if (!Execute(db_, "PRAGMA page_size=" + std::to_string(persistent->newFilePageSize))) {

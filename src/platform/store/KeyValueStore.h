@@ -16,6 +16,7 @@
 #include "platform/store/SqliteStatement.h"
 #include "platform/store/StoreError.h"
 #include "platform/store/StoreOptions.h"
+#include "platform/store/StoreOwnership.h"
 
 struct sqlite3;
 
@@ -25,8 +26,9 @@ class KeyValueStore {
  public:
   using OpenResult = Result<std::unique_ptr<KeyValueStore>, StoreError>;
 
-  // Opens or creates the store file, creating its folder. A file that cannot be opened or is
-  // not a SQLite database is an error naming it, and the file is left untouched.
+  // Opens or creates the store file, creating its folder, and owns it (see StoreOwnership). A
+  // file that cannot be opened, is damaged or is not a store of this game is an error naming it
+  // and its kind, and the file is left untouched.
   static OpenResult Open(const std::filesystem::path& path, const StoreOptions& options = StoreOptions::Interactive());
   // A store that lives only as long as the object (for tests and throwaway runs).
   static std::unique_ptr<KeyValueStore> OpenInMemory();
@@ -78,6 +80,7 @@ class KeyValueStore {
   RetryingWriter retrying_;
   std::string lastError_;
   std::int64_t walLimitBytes_ = 0;  // 0: in memory, no log
+  std::shared_ptr<detail::StoreOwnership> ownership_;
 };
 
 }  // namespace engine

@@ -101,6 +101,7 @@ TEST(KeyValueStore, UnusableFilesAreNamedErrorsAndLeftUntouched) {
     auto opened = KeyValueStore::Open(path);
     ASSERT_FALSE(opened.ok()) << c.name;
     EXPECT_NE(opened.error().message.find(path.string()), std::string::npos) << opened.error().message;
+    EXPECT_EQ(opened.error().kind, engine::StoreError::Kind::Damaged) << c.name;
     EXPECT_EQ(ReadFileText(path), c.bytes) << c.name << " was modified";
     EXPECT_FALSE(std::filesystem::exists(path.string() + "-wal")) << c.name;
   }
