@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
 
 #include <system_error>
 #include <utility>
@@ -33,6 +34,14 @@ std::int64_t QueryNumber(sqlite3* db, const char* sql) {
   }
   sqlite3_finalize(statement);
   return value;
+}
+
+bool HasDatabaseHeader(const std::filesystem::path& path) {
+  static constexpr char kHeader[] = "SQLite format 3";  // with its terminating zero: 16 bytes
+  char start[sizeof kHeader] = {};
+  std::ifstream file(path, std::ios::binary);
+  file.read(start, sizeof start);
+  return file.gcount() == sizeof start && std::equal(start, start + sizeof start, kHeader);
 }
 
 }  // namespace
@@ -74,7 +83,15 @@ KeyValueStore::OpenResult KeyValueStore::Open(const std::filesystem::path& path,
   // Another running program may hold SQLite's lock for a moment.
   sqlite3_busy_timeout(db, options.openWaitMs);
   // Read before anything writes: a file that is not ours must stay exactly as it was.
-  if (auto refused = detail::InspectStore(db, name, options.checkIntegrity)) return *refused;
+  if (auto refused = detail::InspectStore(db, name, options.checkIntegrity)) {
+    // Bytes that were never a database (somebody's notes given as --store) are not ours to set
+    // aside; a store this game owned before leaves its lock file beside it, however damaged.
+    if (refused->kind == StoreError::Kind::Damaged && !HasDatabaseHeader(path) &&
+        !detail::StoreOwnership::LockFileExists(path)) {
+      refused->kind = StoreError::Kind::NotOurs;
+    }
+    return *refused;
+  }
   std::string problem;
   store->ownership_ = detail::StoreOwnership::Take(path, problem);
   if (!store->ownership_) {

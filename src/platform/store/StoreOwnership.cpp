@@ -63,6 +63,11 @@ bool StoreOwnership::OwnedElsewhere(const std::filesystem::path& path) {
   return elsewhere;
 }
 
+bool StoreOwnership::LockFileExists(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::exists(LockFileOf(path), error);
+}
+
 StoreOwnership::~StoreOwnership() {
   Registry& registry = TheRegistry();
   std::lock_guard guard(registry.mutex);

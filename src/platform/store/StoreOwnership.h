@@ -18,6 +18,8 @@ class StoreOwnership {
   static std::shared_ptr<StoreOwnership> Take(const std::filesystem::path& path, std::string& problem);
   // True when another process owns the store at path now (this process's own does not count).
   static bool OwnedElsewhere(const std::filesystem::path& path);
+  // True when a store at path was owned before: its lock file is there.
+  static bool LockFileExists(const std::filesystem::path& path);
 
   ~StoreOwnership();
   StoreOwnership(const StoreOwnership&) = delete;
