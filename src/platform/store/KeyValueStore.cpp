@@ -107,6 +107,10 @@ KeyValueStore::OpenResult KeyValueStore::Open(const std::filesystem::path& path,
   }
   // A store left readable by others (made before the store kept itself private) is closed up.
   detail::PrivateFiles::KeepToOwner(path);
+  if (options.keepFailedWritesBeside) {
+    store->pendingFile_.emplace(name + ".pending");
+    store->MergeKeptWrites();
+  }
   return store;
 }
 
@@ -191,6 +195,23 @@ bool KeyValueStore::TrySet(std::string_view key, std::string_view value) {
 
 bool KeyValueStore::SetOrRetryLater(std::string_view key, std::string value, double now) {
   return retrying_.Write(*this, key, std::move(value), now);
+}
+
+bool KeyValueStore::KeepForNextStart(const std::map<std::string, std::string, std::less<>>& writes) {
+  return pendingFile_ && pendingFile_->Keep(writes);
+}
+
+void KeyValueStore::MergeKeptWrites() {
+  if (const auto kept = pendingFile_->Read()) {
+    bool all = true;
+    for (const auto& [key, value] : *kept) all = TrySet(key, value) && all;
+    if (all) {
+      pendingFile_->Clear();
+      Log::Write("KeyValueStore: wrote " + std::to_string(kept->size()) + " value(s) the last run kept in " +
+                 pendingFile_->Path().string());
+    }
+  }
+  pendingFile_->Reserve();
 }
 
 void KeyValueStore::RetryPendingWrites(double now) { retrying_.RetryIfDue(*this, now); }

@@ -6,12 +6,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/base/Result.h"
+#include "platform/store/PendingWritesFile.h"
 #include "platform/store/RetryingWriter.h"
 #include "platform/store/SqliteStatement.h"
 #include "platform/store/StoreError.h"
@@ -51,6 +53,9 @@ class KeyValueStore {
   // Retries the writes SetOrRetryLater kept, about once a second; cheap when none is waiting.
   void RetryPendingWrites(double now);
   bool HasPendingWrites() const { return retrying_.HasPending(); }
+  // Keeps writes that failed up to the end in a file beside the store; the next Open writes them.
+  // False when there is no such file (in memory) or it cannot be written either.
+  bool KeepForNextStart(const std::map<std::string, std::string, std::less<>>& writes);
   // SQLite's message for the last failed operation.
   std::string LastError() const;
   // Removes key; true when the store no longer holds it.
@@ -71,6 +76,8 @@ class KeyValueStore {
   // Prepares the table and statements; an error message when the file is not usable.
   std::optional<std::string> Initialize(const StoreOptions* persistent);
   void LogFailure(std::string_view action, std::string_view key) const;
+  // Writes what the last run kept for this start, then makes room for this run's.
+  void MergeKeptWrites();
 
   sqlite3* db_;
   std::string location_;
@@ -81,6 +88,7 @@ class KeyValueStore {
   std::string lastError_;
   std::int64_t walLimitBytes_ = 0;  // 0: in memory, no log
   std::shared_ptr<detail::StoreOwnership> ownership_;
+  std::optional<detail::PendingWritesFile> pendingFile_;  // none in memory
 };
 
 }  // namespace engine

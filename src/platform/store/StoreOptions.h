@@ -22,6 +22,8 @@ struct StoreOptions {
   std::int64_t walLimitBytes = 256 * 1024;
   // Reads every page at opening, so that a damaged store is found before it is written to.
   bool checkIntegrity = true;
+  // Writes that still fail when the store closes wait in a file beside it for the next start.
+  bool keepFailedWritesBeside = true;
 
   // For a program that writes from its frame loop: a frame is never held up for more than a
   // few milliseconds, and every write is durable.
@@ -33,6 +35,7 @@ struct StoreOptions {
     options.lockWaitMs = 2000;
     options.syncEveryWrite = false;
     options.checkIntegrity = false;  // megabytes of words: a tool rewrites them whole anyway
+    options.keepFailedWritesBeside = false;  // a tool reports a failed write and exits non-zero
     return options;
   }
 };

@@ -143,7 +143,7 @@ TEST(StoreLock, HeldLockFailsAWriteQuicklyAndTheKeptValueIsWrittenLater) {
   ASSERT_TRUE(other.Run("COMMIT"));
 }
 
-TEST(StoreLock, ClosingTriesOnceMoreAndSaysWhatIsLost) {
+TEST(StoreLock, ClosingTriesOnceMoreThenKeepsTheValueBesideTheStoreForTheNextStart) {
   testsupport::ScratchDirectory folder("glossring-store");
   const auto path = folder.Path() / "store.sqlite";
   OtherProcess other(path);
@@ -155,19 +155,26 @@ TEST(StoreLock, ClosingTriesOnceMoreAndSaysWhatIsLost) {
     EXPECT_FALSE(store->SetOrRetryLater("Player", "kept", 1.0));
     ASSERT_TRUE(other.Run("COMMIT"));
   }
-  EXPECT_EQ(OpenOrFail(path)->Get("Player"), "kept");
+  EXPECT_EQ(OpenOrFail(path)->Get("Player"), "kept") << "the last try at closing wrote it";
 
   {
     auto store = OpenOrFail(path);
     ASSERT_TRUE(store);
     ASSERT_TRUE(other.Run("BEGIN IMMEDIATE"));
-    EXPECT_FALSE(store->SetOrRetryLater("Player", "never", 1.0));
+    EXPECT_FALSE(store->SetOrRetryLater("Player", "newest", 1.0));
     log.Take();
   }
   ASSERT_EQ(log.Lines().size(), 1u);
-  EXPECT_NE(log.Lines()[0].find("lost"), std::string::npos) << log.Lines()[0];
+  EXPECT_NE(log.Lines()[0].find("waits beside it for the next start"), std::string::npos) << log.Lines()[0];
+  {
+    auto whileLocked = OpenOrFail(path);
+    EXPECT_EQ(whileLocked->Get("Player"), "kept") << "still locked at the next start: the value keeps waiting";
+  }
   ASSERT_TRUE(other.Run("COMMIT"));
-  EXPECT_EQ(OpenOrFail(path)->Get("Player"), "kept");
+  EXPECT_EQ(OpenOrFail(path)->Get("Player"), "newest") << "the next start wrote what the last run kept";
+  EXPECT_EQ(OpenOrFail(path)->Get("Player"), "newest");
+  std::ofstream(path.string() + ".pending", std::ios::binary | std::ios::in | std::ios::out) << "garbage";
+  EXPECT_EQ(OpenOrFail(path)->Get("Player"), "newest") << "a torn file is ignored";
 }
 
 TEST(StoreLock, LockHeldAtStartUpIsWaitedForBrieflyThenNamed) {
