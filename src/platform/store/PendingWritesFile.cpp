@@ -14,7 +14,7 @@ namespace {
 
 // A profile is a few kilobytes; this leaves room for far larger ones.
 constexpr std::size_t kReservedBytes = 128 * 1024;
-constexpr std::string_view kMagic = "glossring-pending-writes 1\n";
+constexpr std::string_view kMagic = "pending store writes 1\n";
 
 std::uint64_t Checksum(std::string_view text) {
   std::uint64_t hash = 1469598103934665603ull;  // FNV-1a
