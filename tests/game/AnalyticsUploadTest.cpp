@@ -61,7 +61,7 @@ TEST(AnalyticsUpload, RefusedBatchIsSentAgainAndAnAcceptedOneNeverAgain) {
   AnalyticsClient client(Service::App, outbox, "");
   for (const char* name : {"first", "second", "third"}) client.LogEvent(name);
 
-  EventUploader uploader(outbox, "app", {server.Url(), {}, 2, {}});
+  EventUploader uploader(outbox, "app", {server.Url(), {}, 2, {}, {}});
   EXPECT_EQ(uploader.UploadOnce(), EventUploader::Attempt::Refused);
   EXPECT_EQ(outbox->Count("app"), 3u) << "nothing goes before the server accepted it";
   EXPECT_EQ(uploader.UploadOnce(), EventUploader::Attempt::Accepted);
@@ -152,7 +152,7 @@ TEST(AnalyticsUpload, EventsKeptBeforeAKillAreUploadedByTheNextRun) {
   auto outbox = OpenOutbox(storeFile);
   ASSERT_EQ(outbox->Count("app"), 1u);
   LocalHttpServer server({200});
-  EventUploader uploader(outbox, "app", {server.Url(), {}, 100, {}});
+  EventUploader uploader(outbox, "app", {server.Url(), {}, 100, {}, {}});
   EXPECT_EQ(uploader.UploadOnce(), EventUploader::Attempt::Accepted);
   EXPECT_EQ(outbox->Count("app"), 0u);
   ASSERT_EQ(server.Requests().size(), 1u);

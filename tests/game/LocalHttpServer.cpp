@@ -102,6 +102,7 @@ void LocalHttpServer::Answer(int connection) {
     status = statuses_[index];
     requests_.push_back(std::move(request));
   }
+  if (status == kReset) return;  // the connection closes unanswered
   const std::string reply = "HTTP/1.1 " + std::to_string(status) + " Scripted\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
   [[maybe_unused]] const ssize_t sent = ::write(connection, reply.data(), reply.size());
   arrived_.notify_all();

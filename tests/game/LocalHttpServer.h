@@ -18,6 +18,9 @@ class LocalHttpServer {
     std::string body;
   };
 
+  // A status of the script that closes the connection without an answer, as a reset would.
+  static constexpr int kReset = 0;
+
   explicit LocalHttpServer(std::vector<int> statuses, int maxRequests = 20);
   ~LocalHttpServer();
   LocalHttpServer(const LocalHttpServer&) = delete;
