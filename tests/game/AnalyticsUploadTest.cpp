@@ -166,6 +166,11 @@ TEST(AnalyticsUpload, OnlyHttpsOrTheLoopbackIsAnEndpoint) {
       {"http://analytics.example/batch", false},  {"http://127.0.0.1.example/", false},
       {"http://localhost@evil.example/", false},  {"ftp://analytics.example/", false},
       {"https://", false},                        {"", false},
+      // As libcurl reads them: the host after the user info, the whole address or nothing.
+      {"http://127.0.0.1:80@127.0.0.2/p", false},  {"http://127.0.0.1:80@other-host/p", false},
+      {"https://user:secret@analytics.example/", false}, {"http://[::1]:80@other-host/", false},
+      {"HTTP://LOCALHOST:9/x", true},              {"http://127.0.0.1%2f@evil/", false},
+      {std::string("https://analytics.example\0/", 27), false}, {"analytics.example/batch", false},
   };
   for (const auto& [url, allowed] : table) EXPECT_EQ(analytics::HttpPoster::IsAllowedEndpoint(url), allowed) << url;
 }

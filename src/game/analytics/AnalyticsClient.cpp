@@ -128,13 +128,8 @@ bool AnalyticsClient::Initialize(const std::optional<std::string>& key) {
 }
 
 void AnalyticsClient::StartUploads(const std::optional<std::string>& key) {
+  // The endpoint is judged by the worker: that loads libcurl, which the frame loop must not wait for.
   if (endpoint_.empty() || uploader_) return;
-  if (!HttpPoster::IsAllowedEndpoint(endpoint_)) {
-    // The address may carry credentials of its own: it is not repeated here.
-    engine::Log::Write(std::string("Analytics ") + ServiceName(service_) +
-                       " uploads off: the endpoint must be an https address");
-    return;
-  }
   EventUploader::Options options;
   options.endpoint = endpoint_;
   if (key) options.headers.push_back("X-Api-Key: " + *key);

@@ -79,6 +79,11 @@ void EventUploader::Forget(const std::vector<engine::Outbox::Message>& batch) {
 }
 
 void EventUploader::Work() {
+  if (!HttpPoster::IsAllowedEndpoint(options_.endpoint)) {
+    // The address may carry credentials of its own: it is not repeated here.
+    engine::Log::Write("Analytics " + channel_ + " uploads off: the endpoint must be an https address");
+    return;
+  }
   while (!stopping_) {
     const Attempt attempt = UploadOnce();
     std::unique_lock lock(mutex_);

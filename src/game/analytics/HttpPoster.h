@@ -20,7 +20,8 @@ class HttpPoster {
     bool Retryable() const { return !Accepted() && !(status >= 400 && status < 500 && status != 429); }
   };
 
-  // https://..., or http://127.0.0.1, http://localhost or http://[::1] with any port and path.
+  // https://..., or http://127.0.0.1, http://localhost or http://[::1] with any port and path, as
+  // libcurl itself parses the URL; an address with user, password or options is refused.
   static bool IsAllowedEndpoint(std::string_view url);
   // Whether this libcurl can speak https (the app client's dependency check).
   static bool HttpsAvailable();
