@@ -7,6 +7,7 @@
 #include "game/analytics/AnalyticsSettings.h"
 #include "game/analytics/EventJournal.h"
 #include "game/analytics/HttpPoster.h"
+#include "game/analytics/SecretText.h"
 #include "platform/base/Log.h"
 #include "platform/store/KeyValueStore.h"
 
@@ -123,6 +124,7 @@ bool AnalyticsClient::Initialize(const std::optional<std::string>& key) {
   if (service_ != Service::Product || on_) return on_;
   if (!key || !AnalyticsSettings::IsWellFormedKey(*key)) return false;
   on_ = true;
+  KeepSecretsOutOfDumps();
   StartUploads(key);
   return true;
 }
@@ -132,7 +134,13 @@ void AnalyticsClient::StartUploads(const std::optional<std::string>& key) {
   if (endpoint_.empty() || uploader_) return;
   EventUploader::Options options;
   options.endpoint = endpoint_;
-  if (key) options.headers.push_back("X-Api-Key: " + *key);
+  // The one copy of the key the process keeps: the header the uploader sends.
+  if (key) {
+    std::string header;
+    header.reserve(11 + key->size());
+    header.append("X-Api-Key: ").append(*key);
+    options.headers.push_back(std::move(header));
+  }
   // The uploader writes events waiting in memory from its own thread, where a wait costs no frame.
   options.beforeAttempt = [this] { WriteWaiting(); };
   uploader_ = std::make_unique<EventUploader>(outbox_, ServiceName(service_), std::move(options));

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 namespace analytics {
 namespace {
@@ -112,10 +113,16 @@ HttpPoster::Reply HttpPoster::Post(const std::string& url, const std::vector<std
   if (!Allowed(parsed)) return reply;
   CURL* curl = lib->easy_init();
   if (curl == nullptr) return reply;
-  curl_slist* list = lib->slist_append(nullptr, "Content-Type: application/json");
-  // No "Expect: 100-continue" wait before a larger batch.
-  list = lib->slist_append(list, "Expect:");
-  for (const std::string& header : headers) list = lib->slist_append(list, header.c_str());
+  // The list's items point at the caller's texts, not at copies: a header may hold the key, and
+  // libcurl's own copies would be freed without being wiped.
+  static char kContentType[] = "Content-Type: application/json";
+  static char kNoExpect[] = "Expect:";  // no "Expect: 100-continue" wait before a larger batch
+  std::vector<curl_slist> list(headers.size() + 2);
+  list[0].data = kContentType;
+  list[1].data = kNoExpect;
+  for (std::size_t i = 0; i < headers.size(); ++i) list[i + 2].data = const_cast<char*>(headers[i].c_str());
+  for (std::size_t i = 0; i + 1 < list.size(); ++i) list[i].next = &list[i + 1];
+  list.back().next = nullptr;
 
   lib->easy_setopt(curl, CURLOPT_CURLU, parsed.Handle());
   lib->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https,http");
@@ -123,13 +130,12 @@ HttpPoster::Reply HttpPoster::Post(const std::string& url, const std::vector<std
   lib->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // a worker thread: no signals for timeouts
   lib->easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 10L);
   lib->easy_setopt(curl, CURLOPT_TIMEOUT, 30L);
-  lib->easy_setopt(curl, CURLOPT_HTTPHEADER, list);
+  lib->easy_setopt(curl, CURLOPT_HTTPHEADER, list.data());
   lib->easy_setopt(curl, CURLOPT_POSTFIELDS, body.data());
   lib->easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
   lib->easy_setopt(curl, CURLOPT_WRITEFUNCTION, DiscardBody);
 
   if (Perform(*lib, curl, cancel)) lib->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &reply.status);
-  lib->slist_free_all(list);
   lib->easy_cleanup(curl);
   return reply;
 }
