@@ -4,6 +4,7 @@
 
 #include "game/flow/LevelManager.h"
 #include "game/flow/MainGameManager.h"
+#include "game/flow/ProfileLimits.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/base/Text.h"
@@ -34,13 +35,27 @@ void MainGameManager::LoadPlayer() {
     Player = NewPlayer();
     return;
   }
-  auto parsed = engine::FromJson<User>(*stored);
-  if (!parsed.ok()) {
+  const auto refuse = [&](const std::string& why) {
     // Never lose a player's progress silently: the text stays in the store for a look later.
     store->Set(UnreadablePlayerKey, *stored);
-    engine::Log::Write(std::string("Stored profile is unreadable (") + parsed.error().ToString() + "); kept under \"" +
-                       UnreadablePlayerKey + "\", starting a new profile");
+    engine::Log::Write("Stored profile " + why + "; kept under \"" + UnreadablePlayerKey + "\", starting a new profile");
     Player = NewPlayer();
+  };
+  if (stored->size() > game::ProfileLimits::kMaxBytes) {
+    refuse("is larger than any real one (" + std::to_string(stored->size()) + " bytes)");
+    return;
+  }
+  auto parsed = engine::FromJson<User>(*stored);
+  if (!parsed.ok()) {
+    refuse("is unreadable (" + parsed.error().ToString() + ")");
+    return;
+  }
+  std::optional<std::size_t> chapters;
+  if (const LevelManager* levels = LevelManager::Instance(); levels != nullptr && levels->CurrentLocationCollections()) {
+    chapters = levels->CurrentLocationCollections()->Locations.size();
+  }
+  if (const auto excess = game::ProfileLimits::Excess(parsed.value(), chapters)) {
+    refuse("holds more than a real one (" + *excess + ")");
     return;
   }
   Player = std::make_shared<User>(std::move(parsed).value());
