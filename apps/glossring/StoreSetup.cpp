@@ -11,7 +11,8 @@ namespace {
 const std::vector<std::string> kFirstKeys{"Player"};
 
 void Copy(const engine::StoreEntries& entries, engine::KeyValueStore& store) {
-  for (const auto& [key, value] : entries) store.Set(key, value);
+  // A failed write is logged by the store; the rest are still worth having.
+  for (const auto& [key, value] : entries) (void)store.Set(key, value);
 }
 
 // A store in memory holding what could be read: the game plays on, and says it is not kept.

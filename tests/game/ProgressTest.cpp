@@ -12,7 +12,7 @@ namespace {
 class ProgressTest : public testing::Test {
  protected:
   void SetUp() override {
-    scene.store->Set("Player", R"({"Coins":100,"gender":"male","age":"belowEighteen"})");
+    EXPECT_TRUE(scene.store->Set("Player", R"({"Coins":100,"gender":"male","age":"belowEighteen"})"));
     scene.Start();
   }
 
@@ -158,9 +158,9 @@ TEST(CoinsTest, StayWithinNoneAndTheMaximumOnLoadAndOnEveryChange) {
        {std::tuple{2147483645LL, 3LL, MainGameManager::MaxCoins}, std::tuple{-1000LL, 0LL, 0},
         std::tuple{10LL, -30LL, 0}, std::tuple{100LL, 5LL, 105}}) {
     GameTestScene scene;
-    scene.store->Set("Player", R"({"Coins":)" + std::to_string(stored) + R"(,"gender":"male","age":"belowEighteen"})");
+    ASSERT_TRUE(scene.store->Set("Player", R"({"Coins":)" + std::to_string(stored) + R"(,"gender":"male","age":"belowEighteen"})"));
     scene.Start();
-    scene.game->ChangeCoins(delta);
+    scene.game->AddCoins(delta);
     EXPECT_EQ(scene.game->Player->Coins, expected) << stored << " + " << delta;
   }
 }

@@ -37,8 +37,10 @@ void MainGameManager::LoadPlayer() {
   }
   const auto refuse = [&](const std::string& why) {
     // Never lose a player's progress silently: the text stays in the store for a look later.
-    store->Set(UnreadablePlayerKey, *stored);
-    engine::Log::Write("Stored profile " + why + "; kept under \"" + UnreadablePlayerKey + "\", starting a new profile");
+    const std::string kept = store->Set(UnreadablePlayerKey, *stored)
+                                 ? std::string("kept under \"") + UnreadablePlayerKey + "\""
+                                 : std::string("it could not be kept aside");
+    engine::Log::Write("Stored profile " + why + "; " + kept + ", starting a new profile");
     Player = NewPlayer();
   };
   if (stored->size() > game::ProfileLimits::kMaxBytes) {
@@ -72,8 +74,9 @@ void MainGameManager::SavePlayerProgress() {
     engine::Log::Write("No key-value store: profile not saved");
     return;
   }
-  // A failed save (full disk, a lock held by another process) is kept and retried from Update.
-  store->SetOrRetryLater(PlayerKey, std::move(text), engine::Time::RealtimeSinceStartup());
+  // A failed save (full disk, a lock held by another process) is kept and retried from Update,
+  // so what it says now needs no answer here.
+  (void)store->SetOrRetryLater(PlayerKey, std::move(text), engine::Time::RealtimeSinceStartup());
 }
 
 void MainGameManager::FetchProgress() {
@@ -94,17 +97,26 @@ void MainGameManager::FetchProgress() {
   }
 }
 
-void MainGameManager::UpdateProgress(bool wordIsMatched, std::optional<std::vector<std::int32_t>> activatedIndexes) {
-  if (!CurrentSelectedLocation || !CurrentSelectedLevel || !Player) return;
+std::shared_ptr<MainGameManager::SerializedWord> MainGameManager::CurrentCardRecord() const {
   const WordItemController* card = MainWordCirlceController ? MainWordCirlceController->CurrentWordItem() : nullptr;
   std::shared_ptr<SerializedWord> record;
-  if (card != nullptr) {
-    const std::string answer = engine::text::ToLower(card->OriginalWord);
-    for (const auto& candidate : CurrentSelectedLevel->words) {
-      if (candidate && engine::text::ToLower(candidate->word) == answer) record = candidate;
-    }
+  if (card == nullptr || !CurrentSelectedLevel) return record;
+  const std::string answer = engine::text::ToLower(card->OriginalWord);
+  for (const auto& candidate : CurrentSelectedLevel->words) {
+    if (candidate && engine::text::ToLower(candidate->word) == answer) record = candidate;
   }
-  if (!record) {
+  return record;
+}
+
+void MainGameManager::UpdateProgress(bool wordIsMatched, std::optional<std::vector<std::int32_t>> activatedIndexes) {
+  UpdateProgress(CurrentCardRecord(), wordIsMatched, std::move(activatedIndexes));
+}
+
+void MainGameManager::UpdateProgress(const std::shared_ptr<SerializedWord>& record, bool wordIsMatched,
+                                     std::optional<std::vector<std::int32_t>> activatedIndexes) {
+  if (!CurrentSelectedLocation || !CurrentSelectedLevel || !Player) return;
+  const auto& words = CurrentSelectedLevel->words;
+  if (!record || std::find(words.begin(), words.end(), record) == words.end()) {
     // Registering the chapter without a marked word would store progress that is not there.
     engine::Log::Write("UpdateProgress: no word of the selected level matches the current card");
     return;
@@ -122,18 +134,14 @@ void MainGameManager::UpdateProgress(bool wordIsMatched, std::optional<std::vect
   SavePlayerProgress();
 }
 
-void MainGameManager::RecordFoundWord(std::int32_t coins) {
+void MainGameManager::RecordFoundWord(const std::shared_ptr<SerializedWord>& record, std::int32_t coins) {
   if (!Player) return;
-  ChangeCoins(coins);
-  UpdateProgress(true, std::nullopt);
+  AddCoins(coins);
+  UpdateProgress(record, true, std::nullopt);
 }
 
 std::int32_t MainGameManager::ClampCoins(std::int64_t coins) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(coins, 0, MaxCoins));
-}
-
-void MainGameManager::ChangeCoins(std::int64_t delta) {
-  if (Player) Player->Coins = ClampCoins(static_cast<std::int64_t>(Player->Coins) + delta);
 }
 
 void MainGameManager::PayRewardWithLastWord(bool levelWasMatched) {
@@ -142,7 +150,7 @@ void MainGameManager::PayRewardWithLastWord(bool levelWasMatched) {
   // same save as the level's last word, and the popup shows what was paid.
   if (levelWasMatched || !CurrentSelectedLevel->LevelIsMatched()) return;
   const std::int32_t reward = CurrentSelectedLocation->LocationIsMatched() ? LocationCompleteReward : LevelCompleteReward;
-  ChangeCoins(reward);
+  AddCoins(reward);
   paidRewardLevel_ = CurrentSelectedLevel;
   paidReward_ = reward;
 }
@@ -162,16 +170,23 @@ std::int32_t MainGameManager::SettleReward(const std::shared_ptr<LevelCollection
 
 void MainGameManager::PayOwedReward(std::int32_t reward) {
   const std::int32_t owed = SettleReward(CurrentSelectedLevel, reward);
-  ChangeCoins(owed);
+  AddCoins(owed);
   SavePlayerProgress();
 }
 
+void MainGameManager::AddCoins(std::int64_t amount) {
+  if (Player) Player->Coins = ClampCoins(static_cast<std::int64_t>(Player->Coins) + amount);
+}
+
 std::int32_t MainGameManager::GetWordIndex() const {
-  if (!CurrentSelectedLevel || !MainWordCirlceController) return 0;
+  if (!MainWordCirlceController) return 0;
   const WordItemController* card = MainWordCirlceController->CurrentWordItem();
   if (card == nullptr || !card->AssociatedWordBarController) return 0;
-  const auto& shown = card->AssociatedWordBarController->AssociatedSerializedWord;
-  if (!shown) return 0;
+  return GetWordIndex(card->AssociatedWordBarController->AssociatedSerializedWord.get());
+}
+
+std::int32_t MainGameManager::GetWordIndex(const SerializedWord* shown) const {
+  if (!CurrentSelectedLevel || shown == nullptr) return 0;
   const std::string answer = engine::text::ToLower(shown->word);
   const auto& words = CurrentSelectedLevel->words;
   for (std::size_t i = 0; i < words.size(); ++i) {

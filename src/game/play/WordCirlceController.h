@@ -35,14 +35,16 @@ class WordCirlceController : public engine::ComponentOf<WordCirlceController> {
   std::string CurrentWordItemWord;
   // Objects hidden while a popup is open.
   std::vector<engine::Ref<engine::SceneObject>> BlurObjects;
-  engine::Color WrongColor = {0.898f, 0.341f, 0.310f, 1.0f};
-  engine::Color RightColor = {0.263f, 0.710f, 0.506f, 1.0f};
-  // Single-word set-up: its definition label, word and part of speech.
+  // The flashes of a wrong and of a found word (the scene hands over the look's colours).
+  engine::Color WrongColor = engine::Color::White();
+  engine::Color RightColor = engine::Color::White();
+  // Single-word set-up (SetWord): its definition label, word and part of speech. Named by the
+  // design; unused here.
   engine::Ref<engine::Text> WordDefenition;
   std::string OriginalWord;
   // The letters in the order the last shuffle placed them around the ring.
   std::string ShufledWord;
-  std::string PartOfSpeech;
+  std::string PartOfSpeech;  // of the single-word set-up; named by the design; unused here
   // The ring tiles, children of Pivot.
   std::vector<engine::Ref<LetterController>> Letters;
   // The ring's centre: the tiles stand around it and it spins during set-up and roll-out.
@@ -53,11 +55,22 @@ class WordCirlceController : public engine::ComponentOf<WordCirlceController> {
   engine::Color LineMaterialColor = engine::Color::White();
   // Scales the trace widths from the tiles' units to the look the scene wants.
   float LineWidthMultiplier = 1.0f;
+  // How each trace segment is drawn, handed over by the scene: widths in the tiles' units (times
+  // LineWidthMultiplier), colours over the material's tint, vertices rounding joins and ends.
+  struct TraceLineLook {
+    float startWidth = 1.0f;
+    float endWidth = 1.0f;
+    engine::Color startColor = engine::Color::White();
+    engine::Color endColor = engine::Color::White();
+    int cornerVertices = 0;
+    int capVertices = 0;
+  };
+  TraceLineLook TraceLine;
   // One per tile, made at the first set-up; segment i of a path is drawn by element i.
   std::vector<engine::Ref<engine::LineRenderer>> LineRenderers;
   engine::Ref<engine::SceneObject> MixButton;
   engine::Ref<engine::SceneObject> HintButton;
-  // Word bar of the single-word set-up.
+  // Word bar of the single-word set-up; named by the design; unused here.
   engine::Ref<WordBarController> AssociatedWordBarController;
   engine::Ref<engine::SceneObject> DefenitionBar;
   engine::Ref<MenuSwiper> AssociatedDefenitionBarController;
@@ -72,7 +85,7 @@ class WordCirlceController : public engine::ComponentOf<WordCirlceController> {
   std::vector<engine::Vector3> fingerPoints;
   engine::Ref<engine::SceneObject> finger;
 
-  // --- properties ---
+  // --- properties (inline here; the two that compute, in WordCirlceControllerTrace.cpp) ---
   const std::string& Defenition() const { return defenition_; }
   WordItemController* CurrentWordItem() const { return currentWordItem_.Get(); }
   void SetCurrentWordItem(engine::Ref<WordItemController> item) { currentWordItem_ = std::move(item); }
@@ -96,7 +109,7 @@ class WordCirlceController : public engine::ComponentOf<WordCirlceController> {
   bool LevelIsMatched() const;
   bool Mixing() const { return mixing; }
 
-  // --- set-up (ring, cards, roll-in and roll-out) ---
+  // --- set-up: ring, cards, roll-in and roll-out, blur (WordCirlceController.cpp) ---
   // Puts a level on screen; loadFromMenu false rolls the old ring out first.
   void SetWordCirle(std::shared_ptr<data::LevelCollection> level, bool loadFromMenu);
   // Brings the ring and the definition bar in from the right.
@@ -107,20 +120,24 @@ class WordCirlceController : public engine::ComponentOf<WordCirlceController> {
   void ShufleWord(const std::string& word);
   // The mix button: re-shuffles the tiles in place.
   void MixLetters();
-  // Single-word set-up; nothing in the game flow calls it.
+  // Single-word set-up. Named by the design; unused here.
   void SetWord(std::shared_ptr<data::SerializedWord> word, bool loadFromMenu);
+  void RemapRefs(const engine::RefRemap& remap) override;
 
-  // --- tracing ---
+
+  // Shows or hides every blur object, in order.
+  void ShowBlurObjects(bool show);
+
+  // --- tracing, the word check, the match and the hint (WordCirlceControllerTrace.cpp) ---
   // The finger reached a tile during a trace.
   void AddPassedLetter(LetterController* controller);
   // Rebuilds the trace lines from nothing; run every frame.
   void UpdateLines();
   // The hint popup's confirmation: one hint on the current card.
   void ActivateTip();
-  // Shows or hides every blur object, in order.
-  void ShowBlurObjects(bool show);
+  void Update() override;
 
-  // --- coins and feedback ---
+  // --- coins, feedback animations, the tutorial's demonstration (WordCirlceControllerFeedback.cpp) ---
   void SetCoins(std::int32_t coins);
   void UpdateCoins();
   // The counter shows one more coin, never more than the profile holds.
@@ -138,25 +155,25 @@ class WordCirlceController : public engine::ComponentOf<WordCirlceController> {
   void PlayFingerSimulation();
   void StopFingerSimulation();
 
-  void Update() override;
-  void RemapRefs(const engine::RefRemap& remap) override;
-
  private:
+  // WordCirlceController.cpp
   engine::Task SetWordCircleAsync(std::string letters, bool loadFromMenu);
   engine::Task SetWordAsync(std::shared_ptr<data::SerializedWord> word, bool loadFromMenu);
   engine::Task MixLettersAsync();
-  engine::Task MatchAsync();
-  engine::Task PlayFingerSimulationAsync();
   void MakeLineRenderers();
   void LayOutRing(float radius, float eightLetterRadius, float speed);
+  // The fewest answer slots any card has.
+  std::size_t SlotCount() const;
+  // WordCirlceControllerTrace.cpp
+  engine::Task MatchAsync();
   void CheckWord();
   void SwipeToNextDefenition();
   void EndTrace();
   // The pointer's world point for the finger end of the line (the last known one when none).
   engine::Vector3 PointerWorldPoint();
   WordBarController* CurrentWordBar() const;
-  // The fewest answer slots any card has.
-  std::size_t SlotCount() const;
+  // WordCirlceControllerFeedback.cpp
+  engine::Task PlayFingerSimulationAsync();
 
   std::string defenition_;
   engine::Ref<WordItemController> currentWordItem_;

@@ -1,5 +1,9 @@
 // WordCirlceController: the trace (adding and taking off tiles, the lines drawn every frame, the
 // end of a trace), the word check and the match sequence, and the hint.
+// The match reports up to the game controller, which owns the profile, the analytics and the
+// screens: the found word and its record, then the completion popup. The controller calls into
+// the circle for other reasons only (a level to put on screen, whether a trace or a match is
+// running before it opens a popup or leaves the screen), so no data goes round.
 #include <algorithm>
 
 #include "game/audio/SoundManager.h"
@@ -90,8 +94,9 @@ void WordCirlceController::AddPassedLetter(LetterController* controller) {
     CheckWord();
     return;
   }
-  if (WordBarController* bar = CurrentWordBar()) bar->LetterSelected(controller, static_cast<int>(passed.size()) - 1);
-  // The word bar may have ended the trace (a revealed hint contradicted): the list is then new.
+  WordBarController* bar = CurrentWordBar();
+  // A revealed letter that contradicts the tile ends the trace: the list is then new.
+  if (bar != nullptr && !bar->LetterSelected(controller, static_cast<int>(passed.size()) - 1)) SetLineIsDrawning(false);
   const float n = lineIsDrawning ? static_cast<float>(passedLetters_->size()) : 0.0f;
   PlayEffect(InteractibleAudioType::Sound_3, forward ? 1.0f + n / 1000.0f : 0.9f - n / 1000.0f, 10);
   CheckWord();
@@ -117,21 +122,26 @@ void WordCirlceController::CheckWord() {
 }
 
 engine::Task WordCirlceController::MatchAsync() {
+  // The found card's own record goes with the report and the progress: nothing looks it up again.
+  WordItemController* card = CurrentWordItem();
+  const WordBarController* cardBar = CurrentWordBar();
+  const std::shared_ptr<data::SerializedWord> record = cardBar != nullptr ? cardBar->AssociatedSerializedWord : nullptr;
   if (MainGameManager* game = MainGameManager::Instance()) {
-    game->SendAmplitudeEvent(analytics::Event::WordSuccessfullyIntroduced);
+    game->SendAmplitudeEvent(analytics::Event::WordSuccessfullyIntroduced, record);
   }
   previuosWordMatchedTime_ = static_cast<float>(engine::Time::SinceStart());
-  if (WordItemController* card = CurrentWordItem()) card->SetWordIsMatched(true);
+  if (card != nullptr) card->SetWordIsMatched(true);
   // Durable in the frame it shows as found: the word, its coins and a finished level's reward
   // go into one save now, while the slots only start to turn green.
   MainGameManager* game = MainGameManager::Instance();
-  if (game != nullptr) {
-    const WordBarController* bar = CurrentWordBar();
-    game->RecordFoundWord(bar != nullptr ? bar->ShownSlotCount() : 0);
-  }
+  if (game != nullptr) game->RecordFoundWord(record, cardBar != nullptr ? cardBar->ShownSlotCount() : 0);
   matching_ = true;
+  // Ending the trace starts the card's credit sequence (the slots turn, the coins fly).
   SetLineIsDrawning(false);
-  while (matching_) co_await engine::NextFrame{};
+  if (WordBarController* bar = CurrentWordBar()) co_await bar->ClearingBarRoutine;
+  matching_ = false;
+  // The match goes on the frame after the credit sequence ended, as it always has.
+  co_await engine::NextFrame{};
   game = MainGameManager::Instance();
   if (!LevelIsMatched()) {
     SwipeToNextDefenition();

@@ -41,7 +41,7 @@ class Outbox {
   Outbox& operator=(const Outbox&) = delete;
 
   // Appends payload to channel and trims the oldest messages beyond capacity, in one transaction.
-  bool Append(std::string_view channel, std::string_view payload);
+  [[nodiscard]] bool Append(std::string_view channel, std::string_view payload);
   // The oldest messages of channel, at most limit, oldest first.
   std::vector<Message> Peek(std::string_view channel, std::size_t limit) const { return PeekAfter(channel, 0, limit); }
   // The same among the messages whose id is above afterId.
@@ -49,7 +49,7 @@ class Outbox {
   // SQLite's message for the last failed operation.
   std::string LastError() const;
   // Removes the messages with these ids, in one transaction.
-  bool Remove(const std::vector<std::int64_t>& ids);
+  [[nodiscard]] bool Remove(const std::vector<std::int64_t>& ids);
   // Messages kept in channel.
   std::size_t Count(std::string_view channel) const;
 

@@ -24,8 +24,8 @@ const std::string kProfile =
 // A store of the profile among many other rows, so that a damaged page can miss the profile.
 void MakeStore(const std::filesystem::path& path) {
   auto store = std::move(engine::KeyValueStore::Open(path)).value();
-  store->Set("Player", kProfile);
-  for (int i = 0; i < 100; ++i) store->Set("filler" + std::to_string(i), std::string(2000, 'f'));
+  ASSERT_TRUE(store->Set("Player", kProfile));
+  for (int i = 0; i < 100; ++i) ASSERT_TRUE(store->Set("filler" + std::to_string(i), std::string(2000, 'f')));
 }
 
 void Overwrite(const std::filesystem::path& path, std::streamoff at, const std::string& bytes) {

@@ -57,8 +57,8 @@ TEST(StoreRefusal, AStoreWithADamagedPageIsDamaged) {
   const auto path = folder.Path() / "store.sqlite";
   {
     auto store = std::move(KeyValueStore::Open(path)).value();
-    for (int i = 0; i < 200; ++i) store->Set("filler" + std::to_string(i), std::string(500, 'f'));
-    store->Set("Player", R"({"Coins":25})");
+    for (int i = 0; i < 200; ++i) ASSERT_TRUE(store->Set("filler" + std::to_string(i), std::string(500, 'f')));
+    ASSERT_TRUE(store->Set("Player", R"({"Coins":25})"));
   }
   {
     std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
