@@ -2,7 +2,6 @@
 // file another process has locked, so that a taken batch cannot be removed or an event not be
 // written. Nothing is lost, nothing is posted twice by this process, and the frame never waits
 // for the lock longer than for a store write.
-#include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +15,7 @@
 #include "game/analytics/RetryBackoff.h"
 #include "platform/base/Log.h"
 #include "platform/store/Outbox.h"
+#include "support/OtherConnection.h"
 #include "support/ScratchDirectory.h"
 
 namespace {
@@ -31,16 +31,6 @@ std::shared_ptr<engine::Outbox> OpenOutbox(const std::string& location) {
   return std::shared_ptr<engine::Outbox>(std::move(opened).value());
 }
 
-// Another process's connection to the outbox's file.
-class OtherProcess {
- public:
-  explicit OtherProcess(const std::filesystem::path& path) { sqlite3_open(path.c_str(), &db_); }
-  ~OtherProcess() { sqlite3_close(db_); }
-  bool Run(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
-
- private:
-  sqlite3* db_ = nullptr;
-};
 
 class AnalyticsFaultTest : public testing::Test {
  protected:
@@ -59,7 +49,7 @@ TEST_F(AnalyticsFaultTest, ABatchTheServerTookIsNeverPostedAgainWhileTheOutboxCa
   for (const char* name : {"a", "b", "c", "d"}) client.LogEvent(name);
   EventUploader uploader(outbox, "app", To(server));
 
-  OtherProcess other(File());
+  testsupport::OtherConnection other(File());
   ASSERT_TRUE(other.Run("BEGIN IMMEDIATE"));
   engine::LogCapture log;
   EXPECT_EQ(uploader.UploadOnce(), Attempt::Accepted);
@@ -134,7 +124,7 @@ TEST(RetryBackoffTest, WaitsAreDrawnBetweenNoneAndAStepThatDoublesUpToItsCeiling
 
 TEST_F(AnalyticsFaultTest, EventsWaitInMemoryWhileTheStoreIsLockedAndNoEventWaitsForTheLock) {
   auto outbox = OpenOutbox(File().string());
-  OtherProcess other(File());
+  testsupport::OtherConnection other(File());
   ASSERT_TRUE(other.Run("BEGIN EXCLUSIVE"));
   engine::LogCapture log;
   {

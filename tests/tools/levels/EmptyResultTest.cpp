@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ToolCommandRun.h"
 #include "support/ScratchDirectory.h"
 #include "tools/levels/BuildChaptersCommand.h"
 #include "tools/levels/GenerateLevelsCommand.h"
@@ -24,21 +25,13 @@ class EmptyResultTest : public testing::Test {
     std::ofstream(path, std::ios::binary) << bytes;
     return path.string();
   }
-  int Run(std::vector<std::string> args) {
-    CLI::App app("glossring-tools");
-    app.require_subcommand(1);
-    RegisterGenerateLevelsCommand(app);
-    RegisterBuildChaptersCommand(app);
-    std::vector<std::string> reversed(args.rbegin(), args.rend());
-    testing::internal::CaptureStderr();
-    int code = 0;
-    try {
-      app.parse(reversed);
-    } catch (const CLI::ParseError& error) {
-      code = error.get_exit_code();
-    }
-    said_ = testing::internal::GetCapturedStderr();
-    return code;
+  int Run(const std::vector<std::string>& args) {
+    return RunToolCommand(
+        [](CLI::App& app) {
+          RegisterGenerateLevelsCommand(app);
+          RegisterBuildChaptersCommand(app);
+        },
+        args, said_);
   }
 
   testsupport::ScratchDirectory scratch_{"glossring-empty-result"};
