@@ -158,4 +158,20 @@ TEST_F(AnalyticsFaultTest, TheOutboxKeepsTheWriteAheadLogToTheStoresLimit) {
   EXPECT_LE(largest, 512u * 1024) << "the log grew to " << largest << " bytes";
 }
 
+// The upload runs on its own thread: a server that takes its time holds up no frame, and a game
+// that ends meanwhile cuts the transfer short and keeps the events for the next run.
+TEST_F(AnalyticsFaultTest, ASlowServerHoldsUpNoFrameAndEndingTheGameKeepsTheEventsInFlight) {
+  LocalHttpServer server({LocalHttpServer::kSlow});
+  auto outbox = OpenOutbox(File().string());
+  {
+    AnalyticsClient client(Service::App, outbox, server.Url());
+    client.LogEvent("first");
+    ASSERT_EQ(server.WaitForRequests(1).size(), 1u) << "the upload is in flight";
+    const auto started = std::chrono::steady_clock::now();
+    client.LogEvent("second");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(200));
+  }
+  EXPECT_EQ(outbox->Count("app"), 2u) << "nothing the server did not take is removed";
+}
+
 }  // namespace
