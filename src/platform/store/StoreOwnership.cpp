@@ -42,7 +42,8 @@ std::shared_ptr<StoreOwnership> StoreOwnership::Take(const std::filesystem::path
   }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const bool held = errno == EWOULDBLOCK;
-    problem = held ? "another running copy of the game is using it" : std::string("cannot lock it: ") + std::strerror(errno);
+    problem = held ? "another running process (a copy of the game, a tool) owns it"
+                   : std::string("cannot lock it: ") + std::strerror(errno);
     ::close(fd);
     return nullptr;
   }

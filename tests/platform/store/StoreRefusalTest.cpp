@@ -85,7 +85,7 @@ TEST(StoreOwnership, OneProcessOwnsAStoreAndItsOwnOpensShareIt) {
   auto refused = KeyValueStore::Open(path);
   ASSERT_FALSE(refused.ok());
   EXPECT_EQ(refused.error().kind, Kind::InUse) << refused.error().message;
-  EXPECT_NE(refused.error().message.find("another running copy"), std::string::npos) << refused.error().message;
+  EXPECT_NE(refused.error().message.find("another running process"), std::string::npos) << refused.error().message;
   ::close(other);
   auto opened = KeyValueStore::Open(path);
   ASSERT_TRUE(opened.ok()) << "once the owner ended, it opens";
