@@ -1,10 +1,11 @@
 #pragma once
 // Builds the popups over the screens: the two questions, settings, quit, back to the main menu,
-// the hint offer, the two completion popups and the level's words they open. Each starts hidden and shrunk, under a
-// container whose input stays on while the screens' input is switched off.
+// the hint offer, the two completion popups and the level's words they open. Each starts hidden
+// and shrunk, under a container whose input stays on while the screens' input is switched off.
 
 #include <string>
 
+#include "game/ui/StoreNotice.h"
 #include "platform/widgets/Text.h"
 #include "scene/SceneParts.h"
 
@@ -16,6 +17,8 @@ class PopupScreens {
  public:
   // Adds the popups to the canvas and fills their fields of the controllers.
   static void Build(const SceneParts& parts);
+  // The start-up notice about the store, over every other popup; built only when there is one.
+  static void BuildStoreNotice(const SceneParts& parts, StoreNotice notice);
 
  private:
   // A hidden popup: a shade over the screen and a rounded card of that height.

@@ -65,6 +65,12 @@ void PlaySession::Tap(const std::string& letter, const std::vector<std::string>&
   Do("up @" + tile);
 }
 
+int PlaySession::WaitForExit() {
+  const int code = game_->Wait();
+  game_.reset();
+  return code;
+}
+
 int PlaySession::Quit() {
   Ask("quit");
   const int code = game_->Wait();

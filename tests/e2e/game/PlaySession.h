@@ -31,6 +31,8 @@ class PlaySession {
   void Tap(const std::string& letter, const std::vector<std::string>& skip = {});
   // Ends the game and waits for it.
   int Quit();
+  // Waits for a game that ends by itself; its exit code.
+  int WaitForExit();
 
   static void StoreProfile(const std::filesystem::path& storeFile, const std::string& profileJson);
 
