@@ -107,17 +107,23 @@ void BM_PlayFrameOffscreenRender(benchmark::State& state) {
 BENCHMARK(BM_PlayFrameOffscreenRender)->Unit(benchmark::kMillisecond);
 
 // Input to line: the finger end of the last segment stands where the move put the pointer,
-// in the frame that delivered the move.
+// in the frame that delivered the move. The finger sweeps across the ring's middle, where no
+// tile stands at any ring size, so the trace keeps its letters.
 void BM_MoveShowsInTheSameFrame(benchmark::State& state) {
   PlayScene play;
   const WordCirlceController& circle = *play.game->MainWordCirlceController;
-  float x = 400.0f;
+  constexpr float kRingMiddleY = 1390.0f;
+  float x = 440.0f;
   for (auto _ : state) {
-    x = x > 700.0f ? 400.0f : x + 7.0f;
-    play.world->GetInput().PushPointerMove(0, {x, 1500.0f});
+    x = x > 640.0f ? 440.0f : x + 7.0f;
+    play.world->GetInput().PushPointerMove(0, {x, kRingMiddleY});
     play.world->Step();
+    if (!circle.PassedLetters() || circle.PassedLetters()->empty()) {
+      state.SkipWithError("the trace lost its letters");
+      break;
+    }
     const auto& last = circle.LineRenderers[circle.PassedLetters()->size() - 1];
-    const engine::Vector3 expected = engine::Camera::Main().ScreenToWorld({x, 1500.0f, 0.0f});
+    const engine::Vector3 expected = engine::Camera::Main().ScreenToWorld({x, kRingMiddleY, 0.0f});
     if (last->PositionCount() != 2 || last->GetPosition(1).x != expected.x) {
       state.SkipWithError("the line lags the pointer");
       break;
