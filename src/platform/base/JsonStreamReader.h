@@ -30,7 +30,7 @@ class JsonStreamReader {
   // Reads the whole text as one value into out; false when the reader gave up (out is then
   // partly written and should be dropped).
   template <class T>
-  bool ReadDocument(T& out) {
+  [[nodiscard]] bool ReadDocument(T& out) {
     return Read(out) && cursor_.AtEnd();
   }
 
@@ -39,15 +39,15 @@ class JsonStreamReader {
   using Number = JsonCursor::Number;
 
   template <class T>
-  bool Read(T& out);
+  [[nodiscard]] bool Read(T& out);
   template <class T>
-  bool ReadInteger(T& out);
+  [[nodiscard]] bool ReadInteger(T& out);
   template <class T>
-  bool ReadFloating(T& out);
+  [[nodiscard]] bool ReadFloating(T& out);
   template <class T>
-  bool ReadRecord(T& out);
-  bool ReadLetter(char16_t& out);
-  bool ReadTree(Json& out);
+  [[nodiscard]] bool ReadRecord(T& out);
+  [[nodiscard]] bool ReadLetter(char16_t& out);
+  [[nodiscard]] bool ReadTree(Json& out);
 
   JsonCursor cursor_;
 };

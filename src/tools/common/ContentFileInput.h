@@ -15,11 +15,11 @@ namespace tools {
 
 // path parsed as JSON of kind ("-": standard input); on failure nothing, and error says why:
 // "pools.json: not a level pool file: it has none of ...; it looks like a word database".
-std::optional<engine::Json> ReadContentFile(const std::string& path, data::FileKind kind, std::string& error);
+[[nodiscard]] std::optional<engine::Json> ReadContentFile(const std::string& path, data::FileKind kind, std::string& error);
 
 // The same read into a T.
 template <class T>
-std::optional<T> ReadContentRecord(const std::string& path, data::FileKind kind, std::string& error) {
+[[nodiscard]] std::optional<T> ReadContentRecord(const std::string& path, data::FileKind kind, std::string& error) {
   std::optional<engine::Json> json = ReadContentFile(path, kind, error);
   if (!json) return std::nullopt;
   engine::Result<T> read = engine::FromJsonValue<T>(*json);

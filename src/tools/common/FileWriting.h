@@ -14,7 +14,7 @@ namespace tools::detail {
 // strerror(errno), read at once.
 std::string ErrnoText();
 // Writes all of text to fd, going on after interrupts; false on any other failure.
-bool WriteAll(int fd, std::string_view text);
+[[nodiscard]] bool WriteAll(int fd, std::string_view text);
 // 0666 less the umask, so a file made through a rename is not left private at 0600.
 mode_t NewFileMode();
 
