@@ -1,5 +1,7 @@
 // Every screen a new player meets, in both languages: each label fits its box at both window
-// sizes and draws from its own font.
+// sizes and draws from its own font. Every way between screens ends on one screen, with no
+// popup left over it, drawn as the same screen reached from start-up. The ring keeps its tiles
+// apart at every size.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -188,6 +190,69 @@ TEST(RingEndToEndTest, TilesKeepAClearGapAtEveryRingSize) {
         EXPECT_GE(apart, tiles[i].r + tiles[j].r + kGap) << "tiles " << i << " and " << j;
       }
     }
+  }
+  EXPECT_EQ(game.Quit(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The completion popups' way back: the level menu they lead to is drawn as the same menu reached
+// through the main menu, and nothing of the play screen or the popup is left over it.
+TEST(CompletionStateEndToEndTest, TheCompletionPopupsLeadBackToTheLevelMenuAsTheMenusDrawIt) {
+  testsupport::ScratchDirectory folder{"glossring-completion-state"};
+  PlaySession::StoreProfile(folder.Path() / "store.sqlite",
+                            R"({"Coins":450,"gender":"male","age":"belowEighteen","tutorialWatched":true})");
+  PlaySession game(folder.Path() / "store.sqlite",
+                   {"--chapters", std::string(GLOSSRING_TEST_DATA_DIR) + "/tutorial-chapter.json"});
+  game.Do("frames 2");
+  const auto settled = [&game] {
+    game.Do("advance 1.5");
+    return game.Do("thumbnail")["blocks"];
+  };
+  const auto throughTheMenus = [&game, &settled] {
+    game.Do("back");
+    game.Do("advance 1");
+    game.Do("back");
+    game.Do("advance 1");
+    game.Do("tap PlayButton");
+    game.Do("advance 1");
+    game.Do("tap ChapterButton1");
+    return settled();
+  };
+  const auto expectSame = [](const Json& picture, const Json& reference, const std::string& path) {
+    ASSERT_EQ(picture.size(), reference.size()) << path;
+    int differing = 0;
+    for (std::size_t i = 0; i < picture.size(); ++i) {
+      for (int c = 0; c < 3; ++c) {
+        if (std::abs(picture[i][c].get<int>() - reference[i][c].get<int>()) > 10) {
+          ++differing;
+          break;
+        }
+      }
+    }
+    EXPECT_EQ(differing, 0) << path;
+  };
+  game.Do("tap PlayButton");
+  game.Do("advance 1");
+  game.Do("tap ChapterButton1");
+  game.Do("advance 1");
+  for (const char* level : {"LevelButton1", "LevelButton2"}) {
+    SCOPED_TRACE(level);
+    game.Do(std::string("tap ") + level);
+    game.Do("advance 1.5");
+    for (int word = 0; word < 3 && game.Do("state")["popups"].empty(); ++word) ScreenTour::FindCurrentWord(game);
+    game.Do("advance 1");
+    const bool last = std::string(level) == "LevelButton2";
+    const char* popup = last ? "LocationCompletePopup" : "LevelCompletePopup";
+    EXPECT_EQ(game.Do("state")["popups"], Json::array({popup}));
+    game.Do(last ? "tap LocationCompleteLevelsButton" : "tap LevelCompleteLevelsButton");
+    const Json picture = settled();
+    const Json state = game.Do("state");
+    EXPECT_EQ(state["screens"], Json::array({"LocationMenu"}));
+    EXPECT_EQ(state["popups"], Json::array());
+    expectSame(picture, throughTheMenus(), std::string(popup) + ", back to the levels");
   }
   EXPECT_EQ(game.Quit(), 0);
 }
