@@ -111,23 +111,24 @@ void BM_PlayFrameOffscreenRender(benchmark::State& state) {
 BENCHMARK(BM_PlayFrameOffscreenRender)->Unit(benchmark::kMillisecond);
 
 // Input to line: the finger end of the last segment stands where the move put the pointer,
-// in the frame that delivered the move. The finger sweeps across the ring's middle, where no
-// tile stands at any ring size, so the trace keeps its letters.
+// in the frame that delivered the move.
 void BM_MoveShowsInTheSameFrame(benchmark::State& state) {
   PlayScene play;
   const WordCirlceController& circle = *play.game->MainWordCirlceController;
-  constexpr float kRingMiddleY = 1390.0f;
-  float x = 440.0f;
+  // Back and forth through the ring's empty middle, so the finger enters no tile.
+  const engine::ScreenRect middle = engine::ScreenRect::Of(*circle.Pivot);
+  const float y = middle.centreY;
+  float x = middle.centreX - 150.0f;
   for (auto _ : state) {
-    x = x > 640.0f ? 440.0f : x + 7.0f;
-    play.world->GetInput().PushPointerMove(0, {x, kRingMiddleY});
+    x = x > middle.centreX + 150.0f ? middle.centreX - 150.0f : x + 7.0f;
+    play.world->GetInput().PushPointerMove(0, {x, y});
     play.world->Step();
     if (!circle.PassedLetters() || circle.PassedLetters()->empty()) {
-      state.SkipWithError("the trace lost its letters");
+      state.SkipWithError("the pointer's path ended the trace");
       break;
     }
     const auto& last = circle.LineRenderers[circle.PassedLetters()->size() - 1];
-    const engine::Vector3 expected = engine::Camera::Main().ScreenToWorld({x, kRingMiddleY, 0.0f});
+    const engine::Vector3 expected = engine::Camera::Main().ScreenToWorld({x, y, 0.0f});
     if (last->PositionCount() != 2 || last->GetPosition(1).x != expected.x) {
       state.SkipWithError("the line lags the pointer");
       break;
