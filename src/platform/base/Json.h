@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/JsonError.h"
 #include "platform/base/JsonReader.h"
@@ -65,17 +66,26 @@ Result<T> FromJsonValue(const Json& json) {
   }
 }
 
+// Reads a value from JSON text as it stands, straight into the value; nothing when the reader
+// gave up (FromJson names the fault). topLevelKeys, when given, gets the keys of the outermost
+// object (see ReadDocument).
+template <class T>
+std::optional<T> TryFromJsonText(std::string_view text, std::vector<std::string>* topLevelKeys = nullptr) {
+  try {
+    T value{};
+    if (detail::JsonStreamReader(text).ReadDocument(value, topLevelKeys)) return value;
+  } catch (const std::exception&) {
+    // Out of memory, say: the tree reader meets it again and reports it.
+  }
+  return std::nullopt;
+}
+
 // Reads a value from JSON text. The text is read straight into the value; only when that
 // stops short (bad text, a value of the wrong shape) is it parsed into a tree and read again,
 // so that the error names its line and column or its path as it always has.
 template <class T>
 Result<T> FromJson(std::string_view text) {
-  try {
-    T value{};
-    if (detail::JsonStreamReader(text).ReadDocument(value)) return value;
-  } catch (const std::exception&) {
-    // Out of memory, say: the tree reader meets it again and reports it.
-  }
+  if (std::optional<T> read = TryFromJsonText<T>(text)) return std::move(*read);
   Result<Json> parsed = ParseJson(text);
   if (!parsed.ok()) return parsed.error();
   return FromJsonValue<T>(parsed.value());
@@ -83,12 +93,12 @@ Result<T> FromJson(std::string_view text) {
 
 // Reads a value from JSON text that arrives in pieces (a file, say), holding only a window of
 // it. Nothing when the text is not read as it stands: the caller then reads the whole text
-// with FromJson, which gives the same value or names the fault.
+// with FromJson, which gives the same value or names the fault. topLevelKeys as above.
 template <class T>
-std::optional<T> TryFromJsonPieces(detail::JsonCursor::Refill refill) {
+std::optional<T> TryFromJsonPieces(detail::JsonCursor::Refill refill, std::vector<std::string>* topLevelKeys = nullptr) {
   try {
     T value{};
-    if (detail::JsonStreamReader(std::move(refill)).ReadDocument(value)) return value;
+    if (detail::JsonStreamReader(std::move(refill)).ReadDocument(value, topLevelKeys)) return value;
   } catch (const std::exception&) {
     // Out of memory, say: FromJson meets it again and reports it.
   }
