@@ -5,6 +5,7 @@
 // exception and never a crash.
 
 #include <exception>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,6 +51,23 @@ std::string ToJsonText(const T& value, int indent = -1) {
 template <class T>
 void AppendJsonText(std::string& out, const T& value, int indent = -1, int threads = 1) {
   detail::JsonTextWriter(out, indent, threads).Write(value);
+}
+
+// Writes the JSON text of a value in pieces of about a megabyte, each handed to write in order,
+// so a long list's text is never held whole; the pieces join to the text ToJsonText gives.
+// threads as for AppendJsonText. False once a write returned false (no more are made).
+template <class T>
+bool WriteJsonText(const T& value, const std::function<bool(std::string_view piece)>& write, int indent = -1,
+                   int threads = 1) {
+  std::string buffer;
+  bool ok = true;
+  auto drain = [&](std::string& out) {
+    if (ok && !out.empty()) ok = write(out);
+    out.clear();
+  };
+  detail::JsonTextWriter(buffer, indent, threads, drain).Write(value);
+  drain(buffer);
+  return ok;
 }
 
 // Reads a value from parsed JSON, starting from a new (default-made) value.
