@@ -6,7 +6,7 @@
 #include "platform/base/Log.h"
 #include "platform/core/ComponentOf.h"
 #include "platform/core/World.h"
-#include "platform/sdl/OffscreenRenderer.h"
+#include "platform/raster/OffscreenRenderer.h"
 #include "platform/tween/Tweens.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/LineRenderer.h"
@@ -102,8 +102,8 @@ BENCHMARK(BM_SimulatedFrameUpdate)->Unit(benchmark::kMicrosecond);
 
 void BM_RenderOffscreen1080x1920(benchmark::State& state) {
   BusyScene scene(state.range(0) != 0);
-  sdl::FontCache fonts;
-  sdl::OffscreenRenderer renderer(fonts, "/nonexistent");
+  raster::FontCache fonts;
+  raster::OffscreenRenderer renderer(fonts, "/nonexistent");
   renderer.Render(scene.world);  // warm the text cache as a running game would be
   for (auto _ : state) {
     scene.world.Step();
@@ -118,8 +118,8 @@ std::string ScratchPng() {
 
 void BM_ScreenshotPng(benchmark::State& state) {
   BusyScene scene;
-  sdl::FontCache fonts;
-  sdl::OffscreenRenderer renderer(fonts, "/nonexistent");
+  raster::FontCache fonts;
+  raster::OffscreenRenderer renderer(fonts, "/nonexistent");
   renderer.Render(scene.world);
   const std::string file = ScratchPng();
   for (auto _ : state) renderer.Target().SavePng(file);
@@ -131,8 +131,8 @@ BENCHMARK(BM_ScreenshotPng)->Unit(benchmark::kMillisecond);
 // The peer: SDL_image's PNG writer at libpng's default compression.
 void BM_ScreenshotPngSdlImage(benchmark::State& state) {
   BusyScene scene;
-  sdl::FontCache fonts;
-  sdl::OffscreenRenderer renderer(fonts, "/nonexistent");
+  raster::FontCache fonts;
+  raster::OffscreenRenderer renderer(fonts, "/nonexistent");
   renderer.Render(scene.world);
   const std::string file = ScratchPng();
   for (auto _ : state) IMG_SavePNG(renderer.Target().Surface(), file.c_str());
@@ -154,8 +154,8 @@ double ResidentMegabytes() {
 void BM_ChangingLabelMemory(benchmark::State& state) {
   LogCapture quiet;
   World world;
-  sdl::FontCache fonts;
-  sdl::OffscreenRenderer renderer(fonts, "/nonexistent");
+  raster::FontCache fonts;
+  raster::OffscreenRenderer renderer(fonts, "/nonexistent");
   auto object = world.CreateObject("Counter");
   object->SetSize(Vector2(1000, 200));
   auto label = object->AddComponent<Text>();

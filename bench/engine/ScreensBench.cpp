@@ -4,10 +4,10 @@
 
 #include "platform/base/Log.h"
 #include "platform/core/World.h"
-#include "platform/sdl/FontCache.h"
-#include "platform/sdl/FontMetricsHook.h"
-#include "platform/sdl/OffscreenRenderer.h"
-#include "platform/sdl/SceneRenderer.h"
+#include "platform/raster/FontCache.h"
+#include "platform/raster/FontMetricsHook.h"
+#include "platform/raster/OffscreenRenderer.h"
+#include "platform/raster/SceneRenderer.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/LineRenderer.h"
@@ -33,10 +33,10 @@ constexpr const char* kAnswered = R"({"Coins":450,"gender":"male","age":"belowEi
 struct GameScreen {
   LogCapture quiet;
   std::unique_ptr<KeyValueStore> store = KeyValueStore::OpenInMemory();
-  sdl::FontCache fonts;
-  sdl::FontMetricsHook metrics{fonts};
+  raster::FontCache fonts;
+  raster::FontMetricsHook metrics{fonts};
   World world;
-  sdl::OffscreenRenderer renderer{fonts, "/nonexistent"};
+  raster::OffscreenRenderer renderer{fonts, "/nonexistent"};
 
   GameScreen(bool firstRun, const std::string& screen, const std::string& popup) {
     KeyValueStore::SetCurrent(store.get());
@@ -117,15 +117,15 @@ void BM_PlayMidTrace(benchmark::State& state, const char* popup, bool translucen
 // list and finding it equal to the one on screen.
 void BM_UnchangedFrame(benchmark::State& state, bool firstRun, const char* screen) {
   GameScreen game(firstRun, screen, "");
-  sdl::OffscreenTarget target(540, 960);
-  sdl::Painter painter(target.Surface(), game.fonts, "/nonexistent");
+  raster::OffscreenTarget target(540, 960);
+  raster::Painter painter(target.Surface(), game.fonts, "/nonexistent");
   painter.SetTransform(0.5f, 0.0f, 0.0f);
-  sdl::SceneRenderer::Record(game.world, painter);
+  raster::SceneRenderer::Record(game.world, painter);
   painter.Execute();
   long long drawn = 0;
   for (auto _ : state) {
     game.world.Step();
-    sdl::SceneRenderer::Record(game.world, painter);
+    raster::SceneRenderer::Record(game.world, painter);
     if (painter.Changed()) {
       painter.Execute();
       ++drawn;

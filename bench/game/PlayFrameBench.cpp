@@ -14,10 +14,10 @@
 #include "platform/base/Random.h"
 #include "platform/core/Camera.h"
 #include "platform/core/World.h"
-#include "platform/headless/ScreenRect.h"
-#include "platform/sdl/FontCache.h"
-#include "platform/sdl/FontMetricsHook.h"
-#include "platform/sdl/OffscreenRenderer.h"
+#include "platform/core/ScreenRect.h"
+#include "platform/raster/FontCache.h"
+#include "platform/raster/FontMetricsHook.h"
+#include "platform/raster/OffscreenRenderer.h"
 #include "platform/store/KeyValueStore.h"
 #include "game/flow/LevelManager.h"
 #include "scene/GameScene.h"
@@ -56,7 +56,7 @@ struct PlayScene {
       for (std::size_t i = 0; i < circle.Letters.size(); ++i) {
         if (!used[i] && circle.Letters[i]->AssociatedLetter() == std::string(1, letter)) {
           used[i] = true;
-          const auto rect = engine::headless::ScreenRect::Of(*circle.Letters[i]->Object());
+          const auto rect = engine::ScreenRect::Of(*circle.Letters[i]->Object());
           tiles.push_back({rect.centreX, rect.centreY});
           break;
         }
@@ -92,9 +92,9 @@ BENCHMARK(BM_PlayFrameUpdate)->Unit(benchmark::kMicrosecond);
 
 void BM_PlayFrameOffscreenRender(benchmark::State& state) {
   PlayScene play;
-  engine::sdl::FontCache fonts;
-  engine::sdl::FontMetricsHook metrics(fonts);
-  engine::sdl::OffscreenRenderer renderer(fonts, "");
+  engine::raster::FontCache fonts;
+  engine::raster::FontMetricsHook metrics(fonts);
+  engine::raster::OffscreenRenderer renderer(fonts, "");
   std::int64_t frame = 0;
   for (auto _ : state) {
     state.PauseTiming();

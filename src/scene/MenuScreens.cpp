@@ -7,11 +7,11 @@
 #include "platform/widgets/GridLayout.h"
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/VerticalLayout.h"
-#include "scene/ChapterListLimits.h"
-#include "scene/CoinCountLook.h"
-#include "scene/FlowLook.h"
-#include "scene/LevelButtonLook.h"
-#include "scene/SceneWidgets.h"
+#include "scene/look/ChapterListLimits.h"
+#include "scene/look/CoinCountLook.h"
+#include "scene/look/FlowLook.h"
+#include "scene/look/LevelButtonLook.h"
+#include "scene/look/SceneWidgets.h"
 
 namespace scene {
 namespace {

@@ -4,10 +4,10 @@
 
 #include "platform/core/InputRaycaster.h"
 #include "game/play/WordCirlceController.h"
-#include "scene/PlayLook.h"
+#include "scene/look/PlayLook.h"
 #include "scene/PlayScreenCards.h"
 #include "scene/PlayScreenRing.h"
-#include "scene/SceneWidgets.h"
+#include "scene/look/SceneWidgets.h"
 #include "scene/TutorialPointers.h"
 
 namespace scene {

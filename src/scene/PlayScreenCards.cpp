@@ -6,8 +6,8 @@
 #include "game/ui/CardDots.h"
 #include "game/ui/MenuSwiper.h"
 #include "platform/widgets/TextFit.h"
-#include "scene/PlayLook.h"
-#include "scene/SceneWidgets.h"
+#include "scene/look/PlayLook.h"
+#include "scene/look/SceneWidgets.h"
 
 namespace scene {
 namespace {

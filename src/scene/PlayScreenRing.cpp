@@ -3,8 +3,8 @@
 #include <string>
 
 #include "game/play/WordCirlceController.h"
-#include "scene/PlayLook.h"
-#include "scene/SceneWidgets.h"
+#include "scene/look/PlayLook.h"
+#include "scene/look/SceneWidgets.h"
 
 namespace scene {
 namespace {

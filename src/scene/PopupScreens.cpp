@@ -6,9 +6,9 @@
 
 #include "platform/core/InputRaycaster.h"
 #include "game/ui/InterviewPopupController.h"
-#include "scene/FlowLook.h"
-#include "scene/SceneWidgets.h"
-#include "scene/ToggleLook.h"
+#include "scene/look/FlowLook.h"
+#include "scene/look/SceneWidgets.h"
+#include "scene/look/ToggleLook.h"
 #include "game/ui/LevelCompletePopupController.h"
 #include "game/ui/LocationCompleteController.h"
 

@@ -5,8 +5,8 @@
 #include "game/play/FingerTip.h"
 #include "game/play/WordCirlceController.h"
 #include "game/ui/TutorialPointerMotion.h"
-#include "scene/PlayLook.h"
-#include "scene/SceneWidgets.h"
+#include "scene/look/PlayLook.h"
+#include "scene/look/SceneWidgets.h"
 
 namespace scene {
 namespace {

@@ -1,6 +1,8 @@
 // The folders are layers and an include may only reach down: each source file's quoted includes
-// are checked against the table of what its layer may see. A new include that climbs a layer
-// fails here with the file and the line, so the structure stays what the folders say.
+// are checked against what its layer may see. The table is the one the build writes from the
+// layers it declares (one line a layer: its folder, a colon, the folders it uses), so the rule
+// the build enforces and the rule checked here are one. A new include that climbs a layer fails
+// here with the file and the line.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +10,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,58 +18,67 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kPlatformAll[] = {"platform/base", "platform/core",     "platform/widgets", "platform/tween",
-                                    "platform/store", "platform/audio",   "platform/headless", "platform/sdl",
-                                    "platform/run"};
+// Layer folder ("src/platform/core", "apps/glossring") -> the layers it may include: the ones it
+// declares, theirs in turn, and itself.
+using LayerTable = std::map<std::string, std::set<std::string>>;
 
-// Layer -> the layers its files may include (its own always included).
-std::map<std::string, std::set<std::string>> AllowedLayers() {
-  const std::set<std::string> platform(std::begin(kPlatformAll), std::end(kPlatformAll));
-  const std::set<std::string> gamePlatform = {"platform/base",    "platform/core",  "platform/widgets",
-                                              "platform/tween",   "platform/store", "platform/audio"};
-  std::set<std::string> scenePlatform = gamePlatform;
-  scenePlatform.insert("platform/headless");
-  auto with = [](std::set<std::string> layers, std::initializer_list<std::string> more) {
-    layers.insert(more);
-    return layers;
-  };
-  return {
-      {"platform/base", {}},
-      {"platform/core", {"platform/base"}},
-      {"platform/widgets", {"platform/base", "platform/core"}},
-      {"platform/tween", {"platform/base", "platform/core", "platform/widgets"}},
-      {"platform/store", {"platform/base"}},
-      {"platform/audio", {"platform/base", "platform/core"}},
-      {"platform/headless", {"platform/base", "platform/core", "platform/widgets"}},
-      {"platform/sdl", {"platform/base", "platform/core", "platform/widgets", "platform/tween", "platform/headless"}},
-      {"platform/run", platform},
-      {"data", {"platform/base", "platform/core"}},
-      {"tools", {"platform/base", "platform/core", "platform/store", "data"}},
-      {"game", with(gamePlatform, {"data"})},
-      {"scene", with(scenePlatform, {"data", "game"})},
-      {"apps", with(platform, {"data", "tools", "game", "scene"})},
-      {"examples", platform},
-  };
+LayerTable ReadLayerTable() {
+  LayerTable declared;
+  std::ifstream in(GLOSSRING_LAYER_TABLE);
+  std::string line;
+  while (std::getline(in, line)) {
+    const auto colon = line.find(':');
+    if (colon == std::string::npos) continue;
+    std::istringstream uses(line.substr(colon + 1));
+    std::set<std::string>& into = declared[line.substr(0, colon)];
+    for (std::string used; uses >> used;) into.insert(used);
+  }
+  LayerTable reachable;
+  for (const auto& [layer, uses] : declared) {
+    std::set<std::string>& seen = reachable[layer];
+    std::vector<std::string> open = {layer};
+    while (!open.empty()) {
+      const std::string next = open.back();
+      open.pop_back();
+      if (!seen.insert(next).second || !declared.contains(next)) continue;
+      open.insert(open.end(), declared.at(next).begin(), declared.at(next).end());
+    }
+  }
+  return reachable;
 }
 
-// The layer a path inside the tree belongs to ("src/platform/sdl/X.cpp" -> "platform/sdl"), or
-// the layer an include names ("game/play/X.h" -> "game"); empty when it names none.
-std::string LayerOf(const std::string& path) {
-  std::vector<std::string> parts;
-  for (const auto& part : fs::path(path)) parts.push_back(part.string());
-  if (parts.empty()) return {};
-  std::size_t at = parts[0] == "src" ? 1 : 0;
-  if (at >= parts.size()) return {};
-  const std::string& top = parts[at];
-  if (top == "platform") return at + 2 < parts.size() ? "platform/" + parts[at + 1] : std::string();
-  if (top == "data" || top == "tools" || top == "game" || top == "scene") return at + 1 < parts.size() ? top : std::string();
-  if (at == 0 && (top == "apps" || top == "examples")) return top;
-  return {};
+// The innermost layer whose folder holds path, or empty; an include names a layer by its path
+// under src/ ("platform/core/World.h"), a source file by its path in the tree.
+std::string LayerOf(const LayerTable& layers, const std::string& path, bool include) {
+  std::string best;
+  for (const auto& [folder, uses] : layers) {
+    std::string prefix = folder + "/";
+    if (include) {
+      if (prefix.rfind("src/", 0) != 0) continue;  // nothing includes a program's files
+      prefix = prefix.substr(4);
+    }
+    if (path.rfind(prefix, 0) == 0 && folder.size() > best.size()) best = folder;
+  }
+  return best;
+}
+
+TEST(LayerIncludes, TheBuildDeclaresTheLayers) {
+  const LayerTable layers = ReadLayerTable();
+  for (const char* layer : {"src/platform/base", "src/platform/core", "src/platform/raster", "src/data", "src/game",
+                            "src/scene", "src/scene/look", "src/scene/driver", "apps/glossring"}) {
+    EXPECT_TRUE(layers.contains(layer)) << layer;
+  }
+  // The engine knows nothing above it, and the look and the driver nothing of the builders.
+  EXPECT_FALSE(layers.at("src/platform/raster").contains("src/platform/sdl"));
+  EXPECT_FALSE(layers.at("src/game").contains("src/scene"));
+  EXPECT_FALSE(layers.at("src/scene/look").contains("src/scene"));
+  EXPECT_FALSE(layers.at("src/scene/driver").contains("src/scene"));
 }
 
 TEST(LayerIncludes, NoIncludeClimbsALayer) {
   const fs::path root = GLOSSRING_SOURCE_DIR;
-  const auto allowed = AllowedLayers();
+  const LayerTable layers = ReadLayerTable();
+  ASSERT_FALSE(layers.empty()) << "no layer table at " << GLOSSRING_LAYER_TABLE;
   const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
   int files = 0;
   for (const char* top : {"src", "apps", "examples"}) {
@@ -74,17 +86,17 @@ TEST(LayerIncludes, NoIncludeClimbsALayer) {
       const std::string ext = entry.path().extension().string();
       if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
       const std::string relative = fs::relative(entry.path(), root).generic_string();
-      const std::string layer = LayerOf(relative);
-      ASSERT_TRUE(allowed.contains(layer)) << relative << " lies in no known layer";
+      const std::string layer = LayerOf(layers, relative, false);
+      ASSERT_FALSE(layer.empty()) << relative << " lies in no layer the build declares";
       ++files;
       std::ifstream in(entry.path());
       std::string line;
       for (int number = 1; std::getline(in, line); ++number) {
         std::smatch match;
         if (!std::regex_search(line, match, include)) continue;
-        const std::string target = LayerOf(match[1].str());
-        if (target.empty() || target == layer) continue;  // a file of its own folder
-        EXPECT_TRUE(allowed.at(layer).contains(target))
+        const std::string target = LayerOf(layers, match[1].str(), true);
+        if (target.empty()) continue;  // a file of its own folder
+        EXPECT_TRUE(layers.at(layer).contains(target))
             << relative << ":" << number << ": " << layer << " may not include " << match[1].str();
       }
     }

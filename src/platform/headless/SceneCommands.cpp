@@ -1,6 +1,6 @@
 #include "platform/headless/SceneCommands.h"
 
-#include "platform/headless/ScreenRect.h"
+#include "platform/core/ScreenRect.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Toggle.h"
 

@@ -4,8 +4,8 @@
 #include "platform/headless/SceneCommands.h"
 
 #ifdef ENGINE_HAS_SDL
-#include "platform/sdl/FontMetricsHook.h"
-#include "platform/sdl/OffscreenRenderer.h"
+#include "platform/raster/FontMetricsHook.h"
+#include "platform/raster/OffscreenRenderer.h"
 #endif
 
 #include <iostream>
@@ -18,9 +18,9 @@ int HeadlessRun::Run(const RunSettings& settings) {
   world.GetApplication().SetPlatform("Headless");
 #ifdef ENGINE_HAS_SDL
   // Real font metrics and an offscreen renderer, so screenshots and truncation match the window.
-  engine::sdl::FontCache fonts;
-  engine::sdl::FontMetricsHook metrics(fonts);
-  engine::sdl::OffscreenRenderer offscreen(fonts, settings.spriteFolder);
+  engine::raster::FontCache fonts;
+  engine::raster::FontMetricsHook metrics(fonts);
+  engine::raster::OffscreenRenderer offscreen(fonts, settings.spriteFolder);
   const engine::headless::SceneCommands::Screenshot screenshot = [&offscreen, &world](const std::string& file) {
     return offscreen.Screenshot(world, file);
   };

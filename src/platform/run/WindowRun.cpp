@@ -3,7 +3,7 @@
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/OpenAlAudioBackend.h"
 #include "platform/audio/Vibration.h"
-#include "platform/sdl/FontMetricsHook.h"
+#include "platform/raster/FontMetricsHook.h"
 #include "platform/sdl/SdlHaptics.h"
 #include "platform/sdl/RendererChoice.h"
 #include "platform/sdl/SdlVideoStart.h"
@@ -45,8 +45,8 @@ int WindowRun::Run(const RunSettings& settings) {
   // Real sound on the default device; the null back end (one log line) when none opens.
   engine::AudioBackend::SetCurrent(std::move(device));
   {
-    engine::sdl::FontCache fonts;
-    engine::sdl::FontMetricsHook metrics(fonts);
+    engine::raster::FontCache fonts;
+    engine::raster::FontMetricsHook metrics(fonts);
     engine::World world(engine::World::ClockKind::System);
     world.GetApplication().SetPlatform("Linux");
     std::string error;

@@ -30,40 +30,20 @@ void Fan(Mesh& mesh, const Sample& centre, float from, float sweep, int steps) {
 
 }  // namespace
 
-SDL_Color PolylineMesh::Blend(SDL_Color a, SDL_Color b, float t) {
-  t = std::clamp(t, 0.0f, 1.0f);
-  auto mix = [t](Uint8 from, Uint8 to) {
-    return static_cast<Uint8>(std::lround(static_cast<float>(from) + (static_cast<float>(to) - from) * t));
-  };
-  return SDL_Color{mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b), mix(a.a, b.a)};
-}
-
-void PolylineMesh::Build(Mesh& mesh, const std::vector<SDL_FPoint>& points, const PolylineStyle& style) {
-  std::vector<SDL_FPoint> path;
-  for (const SDL_FPoint& p : points) {
-    if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
-    if (!path.empty() && std::hypot(p.x - path.back().x, p.y - path.back().y) < 1e-4f) continue;
-    path.push_back(p);
-  }
-  if (path.size() < 2) return;
-
-  std::vector<float> along(path.size(), 0.0f);
-  for (size_t i = 1; i < path.size(); ++i) {
-    along[i] = along[i - 1] + std::hypot(path[i].x - path[i - 1].x, path[i].y - path[i - 1].y);
-  }
-  const float total = along.back();
+void PolylineMesh::Build(Mesh& mesh, const std::vector<SDL_FPoint>& points, const raster::PolylineStyle& style) {
+  const raster::PolylinePath path(points);
+  if (!path.Drawable()) return;
   std::vector<Sample> samples;
-  samples.reserve(path.size());
-  for (size_t i = 0; i < path.size(); ++i) {
-    const float t = total > 0.0f ? along[i] / total : 0.0f;
-    const float width = std::max(0.0f, style.startWidth + (style.endWidth - style.startWidth) * t);
-    samples.push_back(Sample{path[i].x, path[i].y, width * 0.5f, Blend(style.startColor, style.endColor, t)});
+  samples.reserve(path.Size());
+  for (size_t i = 0; i < path.Size(); ++i) {
+    const SDL_FPoint& p = path.Points()[i];
+    samples.push_back(Sample{p.x, p.y, path.WidthAt(i, style) * 0.5f, path.ColorAt(i, style)});
   }
 
   for (size_t i = 0; i + 1 < samples.size(); ++i) {
     const Sample& a = samples[i];
     const Sample& b = samples[i + 1];
-    const float length = along[i + 1] - along[i];
+    const float length = path.Along(i + 1) - path.Along(i);
     const float nx = -(b.y - a.y) / length;
     const float ny = (b.x - a.x) / length;
     const int a0 = mesh.Add(a.x + nx * a.halfWidth, a.y + ny * a.halfWidth, a.color);

@@ -1,5 +1,6 @@
 #include "platform/sdl/RendererDrawing.h"
 
+#include "platform/sdl/PolylineMesh.h"
 #include "platform/sdl/RoundedRectMesh.h"
 
 #include <algorithm>
@@ -9,7 +10,7 @@
 
 namespace engine::sdl {
 
-RendererDrawing::RendererDrawing(SDL_Renderer* renderer, TextBitmapCache& text, std::string spriteFolder)
+RendererDrawing::RendererDrawing(SDL_Renderer* renderer, raster::TextBitmapCache& text, std::string spriteFolder)
     : renderer_(renderer),
       text_(text),
       sprites_(renderer, std::move(spriteFolder)),
@@ -25,19 +26,19 @@ SDL_Point RendererDrawing::Size() const {
   return size;
 }
 
-void RendererDrawing::Run(const DrawList& list) {
-  for (const DrawOp& op : list) {
+void RendererDrawing::Run(const raster::DrawList& list) {
+  for (const raster::DrawOp& op : list) {
     switch (op.kind) {
-      case DrawOp::Kind::Clear:
+      case raster::DrawOp::Kind::Clear:
         SDL_SetRenderDrawColor(renderer_, op.color.r, op.color.g, op.color.b, op.color.a);
         SDL_RenderClear(renderer_);
         break;
-      case DrawOp::Kind::Box: Box(op.rect, op.radius, op.color); break;
-      case DrawOp::Kind::TurnedBox: TurnedBox(op.area, op.degrees, op.cornerRadius, op.color); break;
-      case DrawOp::Kind::Text: Text(op); break;
-      case DrawOp::Kind::Sprite: Sprite(op); break;
-      case DrawOp::Kind::Line: Line(op); break;
-      case DrawOp::Kind::Clip: SDL_RenderSetClipRect(renderer_, &op.rect); break;
+      case raster::DrawOp::Kind::Box: Box(op.rect, op.radius, op.color); break;
+      case raster::DrawOp::Kind::TurnedBox: TurnedBox(op.area, op.degrees, op.cornerRadius, op.color); break;
+      case raster::DrawOp::Kind::Text: Text(op); break;
+      case raster::DrawOp::Kind::Sprite: Sprite(op); break;
+      case raster::DrawOp::Kind::Line: Line(op); break;
+      case raster::DrawOp::Kind::Clip: SDL_RenderSetClipRect(renderer_, &op.rect); break;
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -82,8 +83,8 @@ void RendererDrawing::TurnedBox(SDL_FRect area, float degrees, float radius, SDL
   Submit();
 }
 
-void RendererDrawing::Text(const DrawOp& op) {
-  std::shared_ptr<const Bitmap> line = text_.Get(op.text, op.font, op.pixelSize, op.color);
+void RendererDrawing::Text(const raster::DrawOp& op) {
+  std::shared_ptr<const raster::Bitmap> line = text_.Get(op.text, op.font, op.pixelSize, op.color);
   if (!line || line->width <= 0 || line->height <= 0) return;
   if (!line->texture) {
     SDL_Texture* texture =
@@ -113,7 +114,7 @@ void RendererDrawing::Text(const DrawOp& op) {
   }
 }
 
-void RendererDrawing::Sprite(const DrawOp& op) {
+void RendererDrawing::Sprite(const raster::DrawOp& op) {
   SDL_Texture* texture = sprites_.Get(op.text);
   if (!texture) {
     TurnedBox(op.area, op.degrees, 0.0f, op.color);
@@ -124,7 +125,7 @@ void RendererDrawing::Sprite(const DrawOp& op) {
   SDL_RenderCopyExF(renderer_, texture, nullptr, &op.area, op.degrees, &op.pivot, SDL_FLIP_NONE);
 }
 
-void RendererDrawing::Line(const DrawOp& op) {
+void RendererDrawing::Line(const raster::DrawOp& op) {
   PolylineMesh::Build(mesh_, op.points, op.line);
   Submit();
 }

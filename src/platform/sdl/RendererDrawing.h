@@ -3,10 +3,10 @@
 // triangle fans for the corners, turned boxes and lines as triangle meshes, text as textures of
 // the pre-coloured text bitmaps, sprites as their textures tinted.
 
-#include "platform/sdl/DrawingBackend.h"
+#include "platform/raster/DrawingBackend.h"
 #include "platform/sdl/Mesh.h"
 #include "platform/sdl/SpriteCache.h"
-#include "platform/sdl/TextBitmapCache.h"
+#include "platform/raster/TextBitmapCache.h"
 
 #include <SDL2/SDL_render.h>
 
@@ -14,23 +14,23 @@
 
 namespace engine::sdl {
 
-class RendererDrawing : public DrawingBackend {
+class RendererDrawing : public raster::DrawingBackend {
  public:
-  RendererDrawing(SDL_Renderer* renderer, TextBitmapCache& text, std::string spriteFolder);
+  RendererDrawing(SDL_Renderer* renderer, raster::TextBitmapCache& text, std::string spriteFolder);
 
-  void Run(const DrawList& list) override;
+  void Run(const raster::DrawList& list) override;
   SDL_Point Size() const override;
 
  private:
   void Box(SDL_Rect rect, int radius, SDL_Color color);
   void TurnedBox(SDL_FRect area, float degrees, float radius, SDL_Color color);
-  void Text(const DrawOp& op);
-  void Sprite(const DrawOp& op);
-  void Line(const DrawOp& op);
+  void Text(const raster::DrawOp& op);
+  void Sprite(const raster::DrawOp& op);
+  void Line(const raster::DrawOp& op);
   void Submit();
 
   SDL_Renderer* renderer_;
-  TextBitmapCache& text_;
+  raster::TextBitmapCache& text_;
   SpriteCache sprites_;
   Mesh mesh_;
   SDL_BlendMode premultiplied_;

@@ -1,8 +1,10 @@
 #include "platform/sdl/SdlWindow.h"
 
+#include "platform/sdl/RendererDrawing.h"
+
 #include "platform/base/Log.h"
-#include "platform/sdl/PixelCanvas.h"
-#include "platform/sdl/SceneRenderer.h"
+#include "platform/raster/PixelCanvas.h"
+#include "platform/raster/SceneRenderer.h"
 
 #include <SDL2/SDL.h>
 
@@ -18,7 +20,7 @@ constexpr std::size_t kPageBytes = 4096;
 
 }  // namespace
 
-std::unique_ptr<SdlWindow> SdlWindow::Open(int width, int height, const std::string& title, FontCache& fonts,
+std::unique_ptr<SdlWindow> SdlWindow::Open(int width, int height, const std::string& title, raster::FontCache& fonts,
                                            const std::string& spriteFolder, RendererKind kind, std::string& error) {
   kind = RendererChoice::Resolve(kind, RendererChoice::Inspect());
   // The software path draws into the window's framebuffer itself; SDL must not put a GPU
@@ -46,12 +48,14 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(int width, int height, const std::str
   return std::unique_ptr<SdlWindow>(new SdlWindow(window, renderer, fonts, spriteFolder));
 }
 
-SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer, FontCache& fonts, const std::string& spriteFolder)
+SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer, raster::FontCache& fonts, const std::string& spriteFolder)
     : window_(window), renderer_(renderer), box_(1, 1) {
   if (renderer_) {
-    painter_ = std::make_unique<Painter>(renderer_, fonts, spriteFolder);
+    painter_ = std::make_unique<raster::Painter>(fonts, [&](raster::TextBitmapCache& text) {
+      return std::make_unique<RendererDrawing>(renderer_, text, spriteFolder);
+    });
   } else {
-    painter_ = std::make_unique<Painter>(static_cast<SDL_Surface*>(nullptr), fonts, spriteFolder);
+    painter_ = std::make_unique<raster::Painter>(static_cast<SDL_Surface*>(nullptr), fonts, spriteFolder);
     AttachSurface();
   }
   const SDL_Point size = OutputSize();
@@ -83,7 +87,7 @@ void SdlWindow::AttachSurface() {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (staging_) SDL_FreeSurface(staging_);
   staging_ = nullptr;
-  if (surface && !PixelCanvas::Supports(surface)) {
+  if (surface && !raster::PixelCanvas::Supports(surface)) {
     staging_ = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_ARGB8888);
   }
   painter_->Retarget(staging_ ? staging_ : surface);
@@ -151,7 +155,7 @@ bool SdlWindow::Handle(const SDL_Event& event, World& world) {
 void SdlWindow::Present(World& world) {
   WaitForPixels();
   painter_->SetTransform(box_.Scale(), box_.OffsetX(), box_.OffsetY());
-  SceneRenderer::Record(world, *painter_);
+  raster::SceneRenderer::Record(world, *painter_);
   painter_->FillBars(kBars, box_.WindowWidth(), box_.WindowHeight());
   if (!painter_->Changed()) {
     painter_->Discard();

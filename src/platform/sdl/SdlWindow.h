@@ -6,9 +6,9 @@
 // screen is neither drawn nor presented, and between frames the loop sleeps in the event wait.
 
 #include "platform/core/World.h"
-#include "platform/sdl/FontCache.h"
+#include "platform/raster/FontCache.h"
 #include "platform/sdl/LetterBox.h"
-#include "platform/sdl/Painter.h"
+#include "platform/raster/Painter.h"
 #include "platform/sdl/RendererChoice.h"
 #include "platform/sdl/SdlEventTranslator.h"
 
@@ -25,7 +25,7 @@ class SdlWindow {
   // Opens a window of width x height pixels titled title drawing with renderer (Auto decides
   // from the machine; a GPU renderer that fails falls back to software); null (and error set)
   // when it cannot.
-  static std::unique_ptr<SdlWindow> Open(int width, int height, const std::string& title, FontCache& fonts,
+  static std::unique_ptr<SdlWindow> Open(int width, int height, const std::string& title, raster::FontCache& fonts,
                                          const std::string& spriteFolder, RendererKind renderer, std::string& error);
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
@@ -44,7 +44,7 @@ class SdlWindow {
   long long PresentedFrames() const { return presented_; }
 
  private:
-  SdlWindow(SDL_Window* window, SDL_Renderer* renderer, FontCache& fonts, const std::string& spriteFolder);
+  SdlWindow(SDL_Window* window, SDL_Renderer* renderer, raster::FontCache& fonts, const std::string& spriteFolder);
   SDL_Point OutputSize() const;
   void AttachSurface();
   // The first write to each page of a new framebuffer costs the system a fresh page: a frame's
@@ -55,7 +55,7 @@ class SdlWindow {
   SDL_Window* window_;
   SDL_Renderer* renderer_;  // null: software canvas on the window surface
   SDL_Surface* staging_ = nullptr;  // software frames when the window surface has another layout
-  std::unique_ptr<Painter> painter_;  // its textures go before the renderer
+  std::unique_ptr<raster::Painter> painter_;  // its textures go before the renderer
   LetterBox box_;
   SdlEventTranslator translator_;
   long long presented_ = 0;

@@ -1,7 +1,7 @@
 #include "platform/sdl/SpriteCache.h"
 
 #include "platform/base/Log.h"
-#include "platform/sdl/SpriteFile.h"
+#include "platform/raster/SpriteFile.h"
 
 #include <algorithm>
 
@@ -16,24 +16,16 @@ SpriteCache::~SpriteCache() {
   }
 }
 
-bool SpriteCache::ValidName(std::string_view name) {
-  if (name.empty() || name.front() == '.') return false;
-  return std::all_of(name.begin(), name.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-           c == '.';
-  }) && name.find("..") == std::string_view::npos;
-}
-
 SDL_Texture* SpriteCache::Get(std::string_view name) {
   auto found = textures_.find(name);
   if (found != textures_.end()) return found->second;
   SDL_Texture* texture = nullptr;
-  if (!ValidName(name)) {
+  if (!raster::SpriteFile::ValidName(name)) {
     Log::Write("Sprite name refused: " + std::string(name));
   } else {
     const std::string path = folder_ + "/" + std::string(name) + ".png";
     std::string error;
-    if (SDL_Surface* surface = SpriteFile::Load(path, error)) {
+    if (SDL_Surface* surface = raster::SpriteFile::Load(path, error)) {
       texture = SDL_CreateTextureFromSurface(renderer_, surface);
       if (!texture) error = SDL_GetError();
       SDL_FreeSurface(surface);

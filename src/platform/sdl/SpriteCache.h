@@ -19,7 +19,6 @@ class SpriteCache {
 
   // The texture of <folder>/<name>.png, or null (logged once per name) when it does not load.
   SDL_Texture* Get(std::string_view name);
-  static bool ValidName(std::string_view name);
 
  private:
   SDL_Renderer* renderer_;

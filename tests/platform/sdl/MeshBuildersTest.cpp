@@ -30,7 +30,7 @@ void ExpectWellFormed(const Mesh& mesh) {
 
 TEST(PolylineMesh, StaysWithinHalfTheWidestWidthOfThePath) {
   const std::vector<SDL_FPoint> path{{100, 100}, {300, 100}, {300, 400}, {120, 250}};
-  PolylineStyle style;
+  raster::PolylineStyle style;
   style.startWidth = 40.0f;
   style.endWidth = 10.0f;
   style.cornerVertices = 4;
@@ -47,7 +47,7 @@ TEST(PolylineMesh, StaysWithinHalfTheWidestWidthOfThePath) {
 }
 
 TEST(PolylineMesh, BlendsColourAndWidthFromStartToEnd) {
-  PolylineStyle style;
+  raster::PolylineStyle style;
   style.startWidth = 20.0f;
   style.endWidth = 0.0f;
   style.startColor = kRed;
@@ -70,7 +70,7 @@ TEST(PolylineMesh, BlendsColourAndWidthFromStartToEnd) {
 }
 
 TEST(PolylineMesh, DegenerateInputDrawsNothingAndNeverDividesByZero) {
-  PolylineStyle style;
+  raster::PolylineStyle style;
   style.capVertices = 3;
   style.cornerVertices = 3;
   const std::vector<std::vector<SDL_FPoint>> empties{
@@ -90,7 +90,7 @@ TEST(PolylineMesh, DegenerateInputDrawsNothingAndNeverDividesByZero) {
 TEST(PolylineMesh, CornerAndCapVerticesAddRoundedGeometry) {
   const std::vector<SDL_FPoint> bend{{0, 0}, {100, 0}, {100, 100}};
   auto triangles = [&](int corner, int cap) {
-    PolylineStyle style;
+    raster::PolylineStyle style;
     style.startWidth = style.endWidth = 10.0f;
     style.cornerVertices = corner;
     style.capVertices = cap;

@@ -36,7 +36,7 @@ class SdlWindowTest : public testing::Test {
   }
 
   LogCapture quiet;
-  FontCache fonts;
+  raster::FontCache fonts;
 };
 
 TEST_F(SdlWindowTest, PresentsOnlyFramesThatChange) {

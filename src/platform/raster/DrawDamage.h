@@ -1,0 +1,24 @@
+#pragma once
+// Where the picture of one draw list can differ from the picture of the one before it, so a
+// window whose target still holds the old picture redraws and sends only those areas. The menu
+// background's slow breathing moves a band edge by a row now and then: without this, each such
+// row cost a whole frame.
+
+#include "platform/raster/DrawList.h"
+
+#include <SDL2/SDL_rect.h>
+
+#include <vector>
+
+namespace engine::raster {
+
+class DrawDamage {
+ public:
+  // Fills areas (inside a target of size) with where after can draw otherwise than before, and
+  // returns true; returns false when the whole target is to be drawn: the lists differ in shape,
+  // a text or a clip changed (their extent is not known here), or the areas would cover most of
+  // the target anyway. Equal lists give true with no areas.
+  static bool ChangedAreas(const DrawList& before, const DrawList& after, SDL_Point size, std::vector<SDL_Rect>& areas);
+};
+
+}  // namespace engine::raster

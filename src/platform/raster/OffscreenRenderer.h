@@ -1,0 +1,31 @@
+#pragma once
+// Renders a world's current frame into a surface of the design canvas's full size with the software canvas
+// and writes it as PNG: screenshots with no display at all, for the driver and CI.
+
+#include "platform/core/World.h"
+#include "platform/raster/FontCache.h"
+#include "platform/raster/OffscreenTarget.h"
+#include "platform/raster/Painter.h"
+
+#include <string>
+
+namespace engine::raster {
+
+class OffscreenRenderer {
+ public:
+  // Draws with fonts; sprites come from spriteFolder.
+  OffscreenRenderer(FontCache& fonts, std::string spriteFolder);
+
+  bool Valid() const { return target_.Valid(); }
+  // Draws world's scene as it stands now.
+  void Render(World& world);
+  // Renders world and writes the PNG; an empty string on success, else the reason.
+  std::string Screenshot(World& world, const std::string& file);
+  const OffscreenTarget& Target() const { return target_; }
+
+ private:
+  OffscreenTarget target_;
+  Painter painter_;
+};
+
+}  // namespace engine::raster

@@ -1,0 +1,17 @@
+#include "scene/look/ToggleLook.h"
+
+#include "scene/look/FlowLook.h"
+
+namespace scene {
+
+ENGINE_REFS(ToggleLook, Toggle, Face, Label, Check)
+
+void ToggleLook::Refresh() {
+  if (!Toggle) return;
+  const bool on = Toggle->IsOn();
+  if (Face) Face->SetColor(on ? palette::kAmber : palette::kSecondaryOnPaper);
+  if (Label) Label->SetColor(on ? palette::kAmberInk : palette::kPaperInk);
+  if (Check) Check->SetActive(on);
+}
+
+}  // namespace scene
