@@ -40,8 +40,8 @@ class WordBaseManager : public engine::ComponentOf<WordBaseManager> {
   bool RefuseBrokenText = false;
   // Unset: the import keeps its records but makes no text; WriteDataBaseText writes it as it goes.
   bool HoldDataBaseText = true;
-  // Set: WordBaseToDevelop is emptied once its entries are read, so a tool does not hold the
-  // dictionary text beside the records made from it.
+  // Set: WordBaseToDevelop is let go as its entries are read and emptied once they all are, so a
+  // tool does not hold the dictionary text beside the records made from it.
   bool DropTextAfterImport = false;
 
   // --- watched while a run goes ---

@@ -5,6 +5,7 @@
 #include "platform/base/Text.h"
 #include "tools/common/HugePages.h"
 #include "tools/common/ParallelRanges.h"
+#include "tools/common/ReleasePages.h"
 #include "tools/dictionary/ClearExtraSpaces.h"
 #include "tools/dictionary/DictionaryTextDecoder.h"
 #include "tools/dictionary/DictionaryWordBase.h"
@@ -29,7 +30,15 @@ engine::Task WordBaseManager::SplitAsync() {
   // is refused when asked, and otherwise still imports, broken bytes read as U+FFFD.
   DictionaryTextDecoder::Problem problem;
   if (DictionaryTextDecoder::Check(*WordBaseToDevelop, problem)) {
-    importer_.ImportChecked(*WordBaseToDevelop, ImportProgress);
+    DictionaryImporter::Progress progress = ImportProgress;
+    if (DropTextAfterImport) {
+      // Entries copy what they keep as they are read: the text behind the import is let go.
+      progress = [this](std::size_t done, std::size_t total) {
+        ReleasePages(WordBaseToDevelop->data(), done);
+        if (ImportProgress) ImportProgress(done, total);
+      };
+    }
+    importer_.ImportChecked(*WordBaseToDevelop, progress);
   } else if (RefuseBrokenText) {
     importer_ = DictionaryImporter{};
     textProblem_ = std::move(problem);
