@@ -110,9 +110,8 @@ void MenuScreens::BuildLocationsMenu(const SceneParts& parts, const engine::Ref<
   limits->Layout = layout;
 
   auto back = SceneWidgets::LabelledButton(screen, "ChaptersBackButton", {-360.0f, -860.0f, 0.0f}, kBackButton);
-  SceneWidgets::ButtonLabel(back)->SetText("‹");
-  SceneWidgets::ButtonLabel(back)->SetFontSize(110.0f);
   FlowLook::Secondary(back, false);
+  FlowLook::Chevron(engine::Ref<engine::SceneObject>(back->Object()), {}, 64.0f, engine::Color::White());
   back->OnClick().AddListener(parts.game, &MainGameManager::BackToMainMenu);
   screen->SetActive(false);
   parts.game->LocationsMenu = screen;
@@ -132,9 +131,8 @@ void MenuScreens::BuildLocationMenu(const SceneParts& parts, const engine::Ref<e
   // The 3 × 3 block is narrower than the box: centred, it sits under the centred title.
   grid->SetAlignment(engine::LayoutAlignment::UpperCenter);
   auto back = SceneWidgets::LabelledButton(screen, "LevelsBackButton", {-360.0f, -860.0f, 0.0f}, kBackButton);
-  SceneWidgets::ButtonLabel(back)->SetText("‹");
-  SceneWidgets::ButtonLabel(back)->SetFontSize(110.0f);
   FlowLook::Secondary(back, false);
+  FlowLook::Chevron(engine::Ref<engine::SceneObject>(back->Object()), {}, 64.0f, engine::Color::White());
   back->OnClick().AddListener(parts.game, &MainGameManager::BackToLocationsMenu);
   screen->SetActive(false);
   parts.game->LocationMenu = screen;
@@ -147,13 +145,21 @@ void MenuScreens::BuildButtonTemplates(const SceneParts& parts) {
   // A chapter card: number, progress bar and n/9 when open; dimmed with a padlock when locked.
   engine::Ref<engine::SceneObject> chapter = world.CreateTemplate("LocationButton");
   chapter->SetSize(kChapterCard);
+  // The button's own face only catches presses; each state draws its own card.
   auto chapterFace = chapter->AddComponent<engine::Image>();
   chapterFace->SetRoundedRectangle(14.0f);
-  chapterFace->SetColor(palette::kPaper);
+  chapterFace->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
   auto chapterPress = chapter->AddComponent<engine::Button>();
   auto chapterButton = chapter->AddComponent<LocationButtonController>();
   chapterPress->OnClick().AddListener(chapterButton, &LocationButtonController::SelectLocation);
   chapterButton->EnabledContent = SceneWidgets::Box(chapter, "Enabled", {}, kChapterCard);
+  SceneWidgets::Panel(chapterButton->EnabledContent, "Paper", {}, kChapterCard, palette::kPaper, 14.0f)
+      ->SetRaycastTarget(false);
+  // An amber edge marks a chapter under way; the progress bar shows from 0/9.
+  engine::Ref<engine::Image> started = SceneWidgets::Panel(chapterButton->EnabledContent, "Started",
+                                                           {-kChapterCard.x / 2.0f + 10.0f, 0.0f, 0.0f},
+                                                           {12.0f, kChapterCard.y - 28.0f}, palette::kAmber, 6.0f);
+  started->SetRaycastTarget(false);
   chapterButton->LevelNumber = SceneWidgets::Label(chapterButton->EnabledContent, "Number", {-200.0f, 0.0f, 0.0f},
                                                    {90.0f, 80.0f}, 52.0f);
   chapterButton->LevelNumber->SetColor(palette::kPaperInk);
@@ -165,12 +171,14 @@ void MenuScreens::BuildButtonTemplates(const SceneParts& parts) {
   chapterButton->ProgressSlider->Object()->SetSize({260.0f, 16.0f});
   chapterButton->ProgressSlider->SetInteractable(false);
   FlowLook::ShowValue(chapterButton->ProgressSlider, false);
-  // The slider track is a decoration of a chapter that has a finished level.
-  chapterButton->ObjectsToHide.push_back(engine::Ref<engine::SceneObject>(chapterButton->ProgressSlider->Object()));
+  chapterButton->ObjectsToHide.push_back(engine::Ref<engine::SceneObject>(started->Object()));
+  // Locked: the same card at 45 %, the evening showing through, with a padlock.
+  engine::Color lockedPaper = palette::kPaper;
+  lockedPaper.a = 0.45f;
   engine::Ref<engine::SceneObject> locked =
-      SceneWidgets::Panel(chapter, "Disabled", {}, kChapterCard, {0.07f, 0.17f, 0.21f, 0.55f}, 14.0f)->Object();
+      SceneWidgets::Panel(chapter, "Disabled", {}, kChapterCard, lockedPaper, 14.0f)->Object();
   locked->GetComponent<engine::Image>()->SetRaycastTarget(false);
-  FlowLook::Padlock(locked, {0.0f, 0.0f, 0.0f}, 60.0f, {1.0f, 1.0f, 1.0f, 0.85f}, {0.35f, 0.42f, 0.45f, 1.0f});
+  FlowLook::Padlock(locked, {0.0f, 0.0f, 0.0f}, 60.0f, palette::kNight, {0.62f, 0.72f, 0.74f, 1.0f});
   chapterButton->DisabledContent = locked;
 
   // A level disc: the number when open (green with a check once solved), a padlock when locked.
@@ -186,14 +194,14 @@ void MenuScreens::BuildButtonTemplates(const SceneParts& parts) {
   levelButton->LevelNumber =
       SceneWidgets::Label(levelButton->EnabledContent, "Number", {0.0f, 60.0f, 0.0f}, {1000.0f, 800.0f}, 560.0f);
   levelButton->LevelNumber->SetColor(palette::kAmberInk);
-  engine::Ref<engine::Text> check =
-      FlowLook::Check(levelButton->EnabledContent, {0.0f, -380.0f, 0.0f}, 360.0f, engine::Color::White());
+  engine::Ref<engine::SceneObject> check =
+      FlowLook::Check(levelButton->EnabledContent, {0.0f, -380.0f, 0.0f}, 300.0f, engine::Color::White());
   levelButton->DisabledContent = SceneWidgets::Box(level, "Disabled", {}, {kLevelDisc, kLevelDisc});
   FlowLook::Padlock(levelButton->DisabledContent, {}, 560.0f, {1.0f, 1.0f, 1.0f, 0.6f}, {0.5f, 0.62f, 0.65f, 1.0f});
   auto levelLook = level->AddComponent<LevelButtonLook>();
   levelLook->Controller = levelButton;
   levelLook->Face = levelFace;
-  levelLook->Solved = engine::Ref<engine::SceneObject>(check->Object());
+  levelLook->Solved = check;
 
   parts.levels->LocationButtonTemplate = chapter;
   parts.levels->LevelButtonTemplate = level;

@@ -86,20 +86,23 @@ void PlayScreenCards::Build(const engine::Ref<engine::SceneObject>& screen, cons
   swiper->DefenitionThree = BuildCard(content, "DefenitionThree", MenuSwiper::kCardPitch);
   swiper->AssociatedWordCirlceController = circle;
 
-  // Dots where the cards stand at rest: DefenitionTwo left, DefenitionOne in the middle, DefenitionThree right.
+  // Reading order: the first card in view, the second to its right, the third to its left, so
+  // a leftward swipe brings the cards in turn; the dots stand in that order, left to right.
+  const std::vector<engine::Ref<WordItemController>> cards{swiper->DefenitionOne, swiper->DefenitionThree,
+                                                           swiper->DefenitionTwo};
   engine::Ref<engine::SceneObject> dots = SceneWidgets::Box(bar, "CardDots", {0.0f, -kCardSize.y / 2 - 50.0f, 0.0f}, {});
   auto dotsController = dots->AddComponent<CardDots>();
   dotsController->Swiper = swiper;
+  dotsController->Cards = cards;
   dotsController->InViewColor = kAmber;
   dotsController->FoundColor = kRight;
   dotsController->OpenColor = {1.0f, 1.0f, 1.0f, 0.75f};
-  const float dotX[] = {0.0f, -36.0f, 36.0f};  // DefenitionOne, DefenitionTwo, DefenitionThree
   for (int i = 0; i < 3; ++i) {
-    dotsController->Dots.push_back(
-        Plain(dots, "Dot" + std::to_string(i), {dotX[i], 0.0f, 0.0f}, {20.0f, 20.0f}, engine::Color::White(), 10.0f));
+    dotsController->Dots.push_back(Plain(dots, "Dot" + std::to_string(i), {36.0f * static_cast<float>(i - 1), 0.0f, 0.0f},
+                                         {20.0f, 20.0f}, engine::Color::White(), 10.0f));
   }
 
-  circle->WordItems = {swiper->DefenitionOne, swiper->DefenitionTwo, swiper->DefenitionThree};
+  circle->WordItems = cards;
   circle->DefenitionBar = bar;
   circle->AssociatedDefenitionBarController = swiper;
 }

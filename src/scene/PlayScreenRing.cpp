@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/play/WordCirlceController.h"
+#include "scene/look/RingFit.h"
 #include "scene/look/PlayLook.h"
 #include "scene/look/SceneWidgets.h"
 
@@ -53,10 +54,16 @@ void PlayScreenRing::Build(const engine::Ref<engine::SceneObject>& screen, WordC
   pivot->SetLocalScale({kPivotScale, kPivotScale, kPivotScale});
   circle.Pivot = pivot;
   for (int i = 0; i < kTiles; ++i) circle.Letters.push_back(BuildTile(pivot, i));
+  auto fit = ring->AddComponent<RingFit>();
+  fit->Pivot = pivot;
+  fit->FullScale = kPivotScale;
+  for (const auto& tile : circle.Letters) fit->Tiles.emplace_back(tile->Object());
 
   circle.LineMaterial = "Trace";
   circle.LineMaterialColor = kAmber;
   circle.LineWidthMultiplier = kLineWidthMultiplier;
+  circle.TraceLine = {kTraceStartWidth, kTraceEndWidth, kTraceStart, kTraceEnd, kTraceRoundingVertices,
+                      kTraceRoundingVertices};
   circle.WrongColor = kWrong;
   circle.RightColor = kRight;
 }

@@ -6,7 +6,9 @@
 
 #include "platform/core/InputRaycaster.h"
 #include "game/ui/InterviewPopupController.h"
+#include "scene/look/CoinCountLook.h"
 #include "scene/look/FlowLook.h"
+#include "scene/look/PopupShades.h"
 #include "scene/look/SceneWidgets.h"
 #include "scene/look/ToggleLook.h"
 #include "game/ui/LevelCompletePopupController.h"
@@ -18,13 +20,27 @@ namespace {
 constexpr engine::Vector2 kAnswerButton{360.0f, 140.0f};
 constexpr engine::Vector2 kWideButton{560.0f, 150.0f};
 constexpr float kClosedScale = 0.001f;
+// Labels whose texts come with font sizes of their own (9 / 8 and 90 / 75), in units these
+// scales bring to the sizes of their neighbours.
+constexpr float kEffectsLabelScale = 48.0f / 9.0f;
+constexpr float kNextButtonLabelScale = 56.0f / 90.0f;
 
 engine::Ref<engine::SceneObject> Card(const engine::Ref<engine::SceneObject>& popup) {
   return popup->FindChild("Card");
 }
 
+// A one-line title: kept whole, it cannot reflow while the popup grows (the font is set at each
+// frame's own pixel size, whose widths do not scale exactly).
 engine::Ref<engine::Text> Title(const engine::Ref<engine::SceneObject>& card, std::string name, float y, float size) {
   engine::Ref<engine::Text> title = SceneWidgets::Label(card, std::move(name), {0.0f, y, 0.0f}, {860.0f, 130.0f}, size);
+  title->SetColor(palette::kPaperInk);
+  title->SetWrapLines(false);
+  return title;
+}
+
+// A question that may take two lines.
+engine::Ref<engine::Text> Question(const engine::Ref<engine::SceneObject>& card, float y, float size) {
+  engine::Ref<engine::Text> title = SceneWidgets::Label(card, "Header", {0.0f, y, 0.0f}, {860.0f, 200.0f}, size);
   title->SetColor(palette::kPaperInk);
   return title;
 }
@@ -56,7 +72,7 @@ engine::Ref<engine::Toggle> Answer(const engine::Ref<engine::SceneObject>& card,
   look->Toggle = toggle;
   look->Face = face;
   look->Label = pill->FindChild("Label")->GetComponent<engine::Text>();
-  look->Check = engine::Ref<engine::SceneObject>(FlowLook::Check(pill, {290.0f, 0.0f, 0.0f}, 90.0f, palette::kAmberInk)->Object());
+  look->Check = FlowLook::Check(pill, {290.0f, 0.0f, 0.0f}, 70.0f, palette::kAmberInk);
   return toggle;
 }
 
@@ -69,13 +85,46 @@ engine::Ref<engine::Text> Reward(const engine::Ref<engine::SceneObject>& card, f
   return amount;
 }
 
+// A completion popup's two buttons: the primary one goes on, the secondary one back to the levels.
+constexpr engine::Vector2 kCompletionButton{640.0f, 160.0f};
+constexpr float kNextButtonY = -290.0f;
+
+engine::Ref<engine::Button> LevelsButton(const engine::Ref<engine::SceneObject>& card, std::string name,
+                                         const SceneParts& parts) {
+  auto back = SceneWidgets::LabelledButton(card, std::move(name), {0.0f, -450.0f, 0.0f}, {640.0f, 120.0f});
+  FlowLook::Secondary(back, true);
+  const bool english = parts.language->CurrentBuildLanguage == LanguageManager::Language::English;
+  SceneWidgets::ButtonLabel(back)->SetText(english ? "Back to the levels" : "К уровням");
+  SceneWidgets::ButtonLabel(back)->SetFontSize(48.0f);
+  return back;
+}
+
+// The player's coins where the play screen shows them, over the popup's shade, so the reward
+// is seen arriving.
+void CoinCounter(const engine::Ref<engine::SceneObject>& popup, const SceneParts& parts) {
+  engine::Ref<engine::SceneObject> bar =
+      SceneWidgets::Panel(popup, "CoinBar", {360.0f, 860.0f, 0.0f}, {280.0f, 100.0f}, palette::kNight, 50.0f)->Object();
+  FlowLook::Coin(bar, "Coin", {-90.0f, 0.0f, 0.0f}, 72.0f);
+  engine::Ref<engine::Text> count = SceneWidgets::Label(bar, "CoinCount", {40.0f, 0.0f, 0.0f}, {170.0f, 90.0f}, 54.0f);
+  count->SetColor(engine::Color::White());
+  count->SetWrapLines(false);
+  auto look = bar->AddComponent<CoinCountLook>();
+  look->Game = parts.game;
+  look->Count = count;
+}
+
 }  // namespace
 
 engine::Ref<engine::SceneObject> PopupScreens::Popup(const engine::Ref<engine::SceneObject>& popups, std::string name,
                                                      float cardHeight) {
-  engine::Ref<engine::SceneObject> popup = SceneWidgets::Box(popups, std::move(name), {}, kCanvas);
   // The shade catches presses so the screens below cannot be reached through the popup.
-  SceneWidgets::Panel(popup, "Shade", {}, kCanvas, palette::kShade);
+  engine::Ref<engine::Image> shade = SceneWidgets::Panel(popups, name + "Shade", {}, kCanvas, palette::kShade);
+  shade->Object()->SetActive(false);
+  engine::Ref<engine::SceneObject> popup = SceneWidgets::Box(popups, std::move(name), {}, kCanvas);
+  if (auto shades = popups->GetComponent<PopupShades>()) {
+    shades->Popups.push_back(popup);
+    shades->Shades.push_back(shade);
+  }
   SceneWidgets::Panel(popup, "CardRim", {}, {928.0f, cardHeight + 8.0f}, palette::kPaperRim, 28.0f);
   SceneWidgets::Panel(popup, "Card", {}, {920.0f, cardHeight}, palette::kPaper, 24.0f);
   popup->SetLocalScale({kClosedScale, kClosedScale, kClosedScale});
@@ -86,6 +135,7 @@ engine::Ref<engine::SceneObject> PopupScreens::Popup(const engine::Ref<engine::S
 void PopupScreens::Build(const SceneParts& parts) {
   engine::Ref<engine::SceneObject> popups = SceneWidgets::Box(parts.canvas, "Popups", {}, kCanvas);
   popups->AddComponent<engine::InputRaycaster>();
+  popups->AddComponent<PopupShades>()->Darkness = palette::kShade.a;
   BuildQuestionnaire(parts, popups);
   BuildSettings(parts, popups);
   BuildQuestions(parts, popups);
@@ -151,24 +201,26 @@ void PopupScreens::BuildSettings(const SceneParts& parts, const engine::Ref<engi
   engine::Ref<engine::SceneObject> card = Card(settings);
   language.SettingsHeaderLabel = Title(card, "Header", 480.0f, 76.0f);
   auto close = SceneWidgets::LabelledButton(card, "SettingsCloseButton", {370.0f, 500.0f, 0.0f}, {120.0f, 120.0f});
-  SceneWidgets::ButtonLabel(close)->SetText("✕");
   FlowLook::Secondary(close, true);
+  FlowLook::Cross(engine::Ref<engine::SceneObject>(close->Object()), {}, 56.0f, palette::kPaperInk);
   close->OnClick().AddListener(parts.game, &MainGameManager::CloseSettings);
   language.MusicSliderLabel = Body(card, "MusicLabel", 320.0f, 80.0f, 48.0f);
   parts.sound->MusicSlider = SceneWidgets::MakeSlider(card, "MusicSlider", {0.0f, 230.0f, 0.0f}, false);
   FlowLook::ShowValue(parts.sound->MusicSlider, true);
   language.EffectsSliderLabel = Body(card, "EffectsLabel", 100.0f, 80.0f, 48.0f);
+  // The texts give this label sizes 9 and 8 in a smaller unit; scaled, 9 reads as the music label's 48.
+  SceneWidgets::ScaleLabel(language.EffectsSliderLabel, kEffectsLabelScale);
   parts.sound->EffectsSlider = SceneWidgets::MakeSlider(card, "EffectsSlider", {0.0f, 10.0f, 0.0f}, false);
   FlowLook::ShowValue(parts.sound->EffectsSlider, true);
-  // Vibration is an on/off slider; a small phone with waves marks it.
-  engine::Ref<engine::SceneObject> phone = SceneWidgets::Box(card, "VibrationIcon", {0.0f, -110.0f, 0.0f}, {120.0f, 90.0f});
+  // Vibration is an on/off slider drawn as a switch; a small phone with waves marks it.
+  engine::Ref<engine::SceneObject> phone = SceneWidgets::Box(card, "VibrationIcon", {-110.0f, -160.0f, 0.0f}, {120.0f, 90.0f});
   SceneWidgets::Panel(phone, "Phone", {}, {44.0f, 80.0f}, palette::kPaperInk, 10.0f)->SetRaycastTarget(false);
   SceneWidgets::Panel(phone, "WaveLeft", {-44.0f, 0.0f, 0.0f}, {10.0f, 50.0f}, palette::kPaperInk, 5.0f)
       ->SetRaycastTarget(false);
   SceneWidgets::Panel(phone, "WaveRight", {44.0f, 0.0f, 0.0f}, {10.0f, 50.0f}, palette::kPaperInk, 5.0f)
       ->SetRaycastTarget(false);
-  parts.sound->VibrationSlider = SceneWidgets::MakeSlider(card, "VibrationSlider", {0.0f, -210.0f, 0.0f}, true);
-  FlowLook::ShowValue(parts.sound->VibrationSlider, true);
+  parts.sound->VibrationSlider = SceneWidgets::MakeSlider(card, "VibrationSlider", {80.0f, -160.0f, 0.0f}, true);
+  FlowLook::ShowAsSwitch(parts.sound->VibrationSlider, {170.0f, 96.0f});
   auto apply = SceneWidgets::LabelledButton(card, "ApplyButton", {0.0f, -440.0f, 0.0f}, kWideButton);
   FlowLook::Primary(apply);
   apply->OnClick().AddListener(parts.game, &MainGameManager::ApplySettings);
@@ -189,7 +241,7 @@ void PopupScreens::BuildQuestions(const SceneParts& parts, const engine::Ref<eng
   parts.game->QuitPopup = quit;
 
   engine::Ref<engine::SceneObject> mainMenu = Popup(popups, "MainMenuPopup", 700.0f);
-  language.MainMenuPopupHeaderLabel = Title(Card(mainMenu), "Header", 160.0f, 64.0f);
+  language.MainMenuPopupHeaderLabel = Question(Card(mainMenu), 170.0f, 64.0f);
   auto [menuYes, menuNo] = YesNo(Card(mainMenu), "MainMenu", -160.0f);
   menuYes->OnClick().AddListener(parts.game, &MainGameManager::ShowMainMenu);
   menuNo->OnClick().AddListener(parts.game, &MainGameManager::HideMainMenuPopup);
@@ -225,10 +277,15 @@ void PopupScreens::BuildCompletion(const SceneParts& parts, const engine::Ref<en
   language.LevelCompletePopupRewardLabel = Body(levelCard, "RewardLabel", 40.0f, 90.0f, 56.0f);
   levelContent->RewardAmountLabel = Reward(levelCard, -90.0f);
   auto nextLevel =
-      SceneWidgets::LabelledButton(levelCard, "NextLevelButton", {0.0f, -360.0f, 0.0f}, {640.0f, 160.0f});
+      SceneWidgets::LabelledButton(levelCard, "NextLevelButton", {0.0f, kNextButtonY, 0.0f}, kCompletionButton);
   FlowLook::Primary(nextLevel);
   nextLevel->OnClick().AddListener(levelContent, &LevelCompletePopupController::NextLevel);
+  LevelsButton(levelCard, "LevelCompleteLevelsButton", parts)
+      ->OnClick()
+      .AddListener(levelContent, &LevelCompletePopupController::BackToLevels);
+  CoinCounter(level, parts);
   language.LevelCompletePopupNextLevelButtonLabel = SceneWidgets::ButtonLabel(nextLevel);
+  SceneWidgets::ScaleLabel(language.LevelCompletePopupNextLevelButtonLabel, kNextButtonLabelScale);
   parts.game->LevelCompletePopup = level;
   parts.game->LevelCompletePopupController = levelContent;
 
@@ -240,10 +297,15 @@ void PopupScreens::BuildCompletion(const SceneParts& parts, const engine::Ref<en
   language.LocationCompletePopupRewardLabel = Body(chapterCard, "RewardLabel", 40.0f, 90.0f, 56.0f);
   chapterContent->RewardAmountLabel = Reward(chapterCard, -90.0f);
   auto nextChapter =
-      SceneWidgets::LabelledButton(chapterCard, "NextChapterButton", {0.0f, -360.0f, 0.0f}, {640.0f, 160.0f});
+      SceneWidgets::LabelledButton(chapterCard, "NextChapterButton", {0.0f, kNextButtonY, 0.0f}, kCompletionButton);
   FlowLook::Primary(nextChapter);
   nextChapter->OnClick().AddListener(chapterContent, &LocationCompleteController::NextLocation);
+  LevelsButton(chapterCard, "LocationCompleteLevelsButton", parts)
+      ->OnClick()
+      .AddListener(chapterContent, &LocationCompleteController::BackToLevels);
+  CoinCounter(chapter, parts);
   language.LocationCompletePopupNextLocationButtonLabel = SceneWidgets::ButtonLabel(nextChapter);
+  SceneWidgets::ScaleLabel(language.LocationCompletePopupNextLocationButtonLabel, kNextButtonLabelScale);
   parts.game->LocationCompletePopup = chapter;
   parts.game->LocationCompletePopupController = chapterContent;
 }

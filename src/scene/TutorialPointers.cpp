@@ -155,11 +155,12 @@ void BuildCirclePointer(const SceneParts& parts, const engine::Ref<engine::Scene
   Animate(pointer, Arrow(pointer.pen, "Arrow", {0.0f, 330.0f, 0.0f}), {0.0f, -20.0f, 0.0f}, 1.0f);
 }
 
-// On the hint button: a hand tapping it from above, the card beside it along the bottom row.
+// On the hint button: a hand tapping it from above, the card beside it along the bottom row,
+// tall enough for the longest text's three lines.
 void BuildTipPointer(const SceneParts& parts, const engine::Ref<engine::SceneObject>& screen) {
   const PointerParts pointer = Pointer(parts, screen, "TipTutorial", kTipPointerScale, &MainGameManager::TipTutorial);
   parts.language->TipTutorial =
-      SpeechCard(pointer.pen, {-420.0f, -52.0f, 0.0f}, {600.0f, 150.0f}, {-120.0f, -52.0f, 0.0f});
+      SpeechCard(pointer.pen, {-440.0f, -40.0f, 0.0f}, {640.0f, 190.0f}, {-120.0f, -40.0f, 0.0f});
   Animate(pointer, Hand(pointer.pen, "Hand", {0.0f, 104.0f, 0.0f}, 180.0f, 0.9f), {0.0f, -30.0f, 0.0f}, 0.9f);
 }
 

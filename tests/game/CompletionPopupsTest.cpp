@@ -49,12 +49,18 @@ class CompletionPopupsTest : public testing::Test {
   std::shared_ptr<data::Location> chapter;
 };
 
-TEST_F(CompletionPopupsTest, TextsInBothLanguages) {
+TEST_F(CompletionPopupsTest, TextsInBothLanguagesAgreeWithThePlayersGender) {
   Finish(3);
-  for (const auto& [language, level, congratulation] :
-       {std::tuple{LanguageManager::Language::English, "Level 3", "You have complited Chapter 4!\n Keep going!"},
-        std::tuple{LanguageManager::Language::Russian, "Уровень 3", "Ты завершил Главу 4!\n Продолжай в том же духе!"}}) {
+  for (const auto& [language, gender, level, congratulation] :
+       {std::tuple{LanguageManager::Language::English, "feamle", "Level 3", "You have completed Chapter 4!\n Keep going!"},
+        std::tuple{LanguageManager::Language::Russian, "male", "Уровень 3", "Ты завершил Главу 4!\n Продолжай в том же духе!"},
+        std::tuple{LanguageManager::Language::Russian, "feamle", "Уровень 3",
+                   "Ты завершила Главу 4!\n Продолжай в том же духе!"},
+        std::tuple{LanguageManager::Language::Russian, "other", "Уровень 3",
+                   "Завершена Глава 4!\n Продолжай в том же духе!"}}) {
+    SCOPED_TRACE(gender);
     scene.language->CurrentBuildLanguage = language;
+    scene.game->Player->gender = gender;
     levelPopup->SetLevelCompletePopup(chapter, 15);
     EXPECT_EQ(levelPopup->LevelNumber->GetText(), level);
     EXPECT_EQ(levelPopup->ProgressLabel->GetText(), "3/9");

@@ -59,7 +59,7 @@ TEST_F(LanguageManagerTest, RussianSwipeHintStartsWithALatinC) {
   const std::string& text = language->DefenitionBarTutorial->GetText();
   EXPECT_EQ(text.substr(0, 1), "C");
   EXPECT_NE(text, "Смахни влево или вправо, чтобы поменять слово");
-  EXPECT_EQ(language->LevelCompletePopupNextLevelButtonLabel->GetText(), "Следущий уровень");
+  EXPECT_EQ(language->LevelCompletePopupNextLevelButtonLabel->GetText(), "Следующий уровень");
   EXPECT_EQ(language->LocationCompletePopupNextLocationButtonLabel->GetText(), "Следующая глава");
 }
 

@@ -160,7 +160,7 @@ TEST_F(FlowSceneTest, LastLevelOfAChapterPaysOnlyTheChapterRewardAndLeadsIntoThe
   for (int word = 0; word < 3; ++word) FindCurrentWord();
   Ask("advance 0.5");
   EXPECT_EQ(Ask("state")["popups"], Json::array({"LocationCompletePopup"}));
-  EXPECT_EQ(Ask("text InstructionsLabel")["text"], "You have complited Chapter 1!\n Keep going!");
+  EXPECT_EQ(Ask("text InstructionsLabel")["text"], "You have completed Chapter 1!\n Keep going!");
   EXPECT_EQ(Ask("text RewardAmountLabel")["text"], "60");
   EXPECT_EQ(StoredCoins(), 510) << "60 and not 15 as well";
 
@@ -208,7 +208,58 @@ TEST_F(FlowSceneTest, ChaptersListGrowsWithItsChaptersAndScrollsToTheLastOpenedH
   Ask("frames 29");
   EXPECT_NEAR(Ask("state")["menu"]["y"].get<double>(), 653.2003, 1e-4);
   Ask("frames 1");
-  EXPECT_NEAR(Ask("state")["menu"]["y"].get<double>(), 653.2003 + 217.0, 1e-3);
+  EXPECT_NEAR(Ask("state")["menu"]["y"].get<double>(), 653.2003 + 62.0, 1e-3) << "the seventh chapter stands fifth";
 }
+
+
+TEST_F(FlowSceneTest, TheVibrationSwitchFlipsWhereverItIsPressed) {
+  Build(1, {});
+  Ask("tap SettingsButton");
+  Ask("advance 0.5");
+  for (const double expected : {1.0, 0.0, 1.0}) {
+    Ask("tap VibrationSlider");
+    EXPECT_EQ(Ask("state")["sliders"]["vibration"], expected);
+  }
+}
+
+// Every count of finished chapters, 0 to all nine: half a second after the chapters menu opens
+// the last opened chapter's card lies inside the list's window, and a drag keeps the list's limits.
+class FlowSceneScrollTest : public FlowSceneTest, public testing::WithParamInterface<int> {
+ protected:
+  struct Rect {
+    double top = 0, bottom = 0;
+  };
+  std::optional<Rect> Find(const std::string& name) {
+    const Json objects = Ask("objects")["objects"];
+    for (const auto& object : objects) {
+      if (object["name"] == name) {
+        const double y = object["y"], h = object["h"];
+        return Rect{y, y + h};
+      }
+    }
+    return std::nullopt;
+  }
+};
+
+TEST_P(FlowSceneScrollTest, TheLastOpenedChapterScrollsIntoTheWindowAndADragKeepsTheListsLimits) {
+  const int done = GetParam();
+  Build(9, std::vector<int>(static_cast<std::size_t>(done), 9));
+  Ask("tap PlayButton");
+  Ask("advance 0.6");
+  const auto window = Find("ChaptersScroll");
+  const auto card = Find("ChapterButton" + std::to_string(std::min(done, 8) + 1));
+  ASSERT_TRUE(window && card);
+  EXPECT_GE(card->top, window->top - 0.5);
+  EXPECT_LE(card->bottom, window->bottom + 0.5);
+  EXPECT_LE(Find("ChapterButton1")->top, window->top + 0.5) << "never above the first row";
+
+  Ask("drag ChaptersScroll 0 -2000");
+  EXPECT_LE(Find("ChapterButton9")->bottom, window->bottom + 0.5) << "a drag stops at the last row";
+  EXPECT_GE(Find("ChapterButton9")->bottom, window->bottom - 40.0);
+  Ask("drag ChaptersScroll 0 2000");
+  EXPECT_NEAR(Ask("state")["menu"]["y"].get<double>(), 653.2003, 1e-3) << "and at the first";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCount, FlowSceneScrollTest, testing::Range(0, 10));
 
 }  // namespace

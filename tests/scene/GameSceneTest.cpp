@@ -75,7 +75,7 @@ TEST(GameSceneLanguageTest, LabelsCarryTheBuildLanguage) {
     const char* play;
     const char* nextLevel;
   };
-  for (const Case& c : {Case{"en", "Play", "Next level"}, Case{"ru", "Играть", "Следущий уровень"}}) {
+  for (const Case& c : {Case{"en", "Play", "Next level"}, Case{"ru", "Играть", "Следующий уровень"}}) {
     SceneRun run;
     run.Build(c.language);
     const LanguageManager& language = *LanguageManager::Instance();

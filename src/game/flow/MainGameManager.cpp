@@ -1,3 +1,4 @@
+// MainGameManager: its instance slot, its reference lists, start-up and the per-frame work.
 #include "game/flow/MainGameManager.h"
 
 #include "game/audio/SoundManager.h"
@@ -15,12 +16,14 @@
 #include "game/ui/LocationCompleteController.h"
 #include "platform/core/RefRemap.h"
 
-ENGINE_REFS(MainGameManager, MainBackGround, MainBackGroundFade, MainWordCirlceController, MainMenu, LocationsMenu,
+ENGINE_REFS(MainGameScreens, MainBackGround, MainBackGroundFade, MainWordCirlceController, MainMenu, LocationsMenu,
             LocationsMenuContent, LocationMenu, LocationMenuButtonsContainer, LocationNameLable, FPS, DebugLine,
             MainMenuPopup, BuyTipPopup, QuitPopup, SettingsPopup, LevelCompletePopup, LocationCompletePopup,
             LevelCompletePopupController, LocationCompletePopupController, GenderPopup, AgePopup, HintPriceLabel,
-            MainGraphicRaycaster, MainMenuGraphicRaycaster, DefenitionBarTutorialal, WordCircleTutorial, TipTutorial,
-            CurrentTutorialObject)
+            MainGraphicRaycaster, MainMenuGraphicRaycaster, DefenitionBarTutorialal, WordCircleTutorial, TipTutorial)
+ENGINE_REFS(MainGameTutorialGates, CurrentTutorialObject)
+// The controller's references are those of its parts.
+ENGINE_REFS(MainGameManager, static_cast<MainGameScreens&>(*this), static_cast<MainGameTutorialGates&>(*this))
 
 MainGameManager* MainGameManager::Instance() { return game::InstanceSlot<MainGameManager>::Get(); }
 

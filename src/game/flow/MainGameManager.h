@@ -28,15 +28,21 @@
 #include "data/LevelGenerator.h"
 #include "game/analytics/AnalyticsEvent.h"
 #include "game/audio/InteractibleAudioType.h"
+#include "game/flow/MainGameLevelPools.h"
+#include "game/flow/MainGameScreens.h"
+#include "game/flow/MainGameTutorialGates.h"
 #include "platform/core/Task.h"
 
-class WordCirlceController;
 class LocationButtonController;
 class LevelButtonController;
-class LevelCompletePopupController;
-class LocationCompleteController;
 
-class MainGameManager : public engine::ComponentOf<MainGameManager> {
+// One class in parts: the scene it holds (MainGameScreens), the tutorial's state and gates
+// (MainGameTutorialGates) and the generation's working lists (MainGameLevelPools), each with
+// its own list of references; the profile, the selection and the behaviour are its own.
+class MainGameManager : public engine::ComponentOf<MainGameManager>,
+                        public MainGameScreens,
+                        public MainGameTutorialGates,
+                        private MainGameLevelPools {
  public:
   using SerializedWord = data::SerializedWord;
   using User = data::User;
@@ -44,8 +50,6 @@ class MainGameManager : public engine::ComponentOf<MainGameManager> {
   using Location = data::Location;
   using LevelCollection = data::LevelCollection;
   using LevelsDataBase = data::LevelsDataBase;
-
-  enum class TutorialItem { DefenitionBar = 0, WordCircle = 1, Tip = 2, None = 3 };
 
   static constexpr std::int32_t LevelCompleteReward = 15;
   static constexpr std::int32_t LocationCompleteReward = 60;
@@ -62,35 +66,6 @@ class MainGameManager : public engine::ComponentOf<MainGameManager> {
   // The profile; null until start-up has read or made it.
   std::shared_ptr<User> Player;
 
-  // --- scene references ---
-  engine::Ref<engine::SceneObject> MainBackGround;
-  engine::Ref<engine::Image> MainBackGroundFade;
-  engine::Ref<WordCirlceController> MainWordCirlceController;
-  engine::Ref<engine::SceneObject> MainMenu;
-  engine::Ref<engine::SceneObject> LocationsMenu;
-  engine::Ref<engine::SceneObject> LocationsMenuContent;
-  engine::Ref<engine::SceneObject> LocationMenu;
-  engine::Ref<engine::SceneObject> LocationMenuButtonsContainer;
-  engine::Ref<engine::Text> LocationNameLable;
-  engine::Ref<engine::Text> FPS;
-  engine::Ref<engine::Text> DebugLine;
-  engine::Ref<engine::SceneObject> MainMenuPopup;
-  engine::Ref<engine::SceneObject> BuyTipPopup;
-  engine::Ref<engine::SceneObject> QuitPopup;
-  engine::Ref<engine::SceneObject> SettingsPopup;
-  engine::Ref<engine::SceneObject> LevelCompletePopup;
-  engine::Ref<engine::SceneObject> LocationCompletePopup;
-  engine::Ref<::LevelCompletePopupController> LevelCompletePopupController;
-  engine::Ref<LocationCompleteController> LocationCompletePopupController;
-  engine::Ref<engine::SceneObject> GenderPopup;
-  engine::Ref<engine::SceneObject> AgePopup;
-  engine::Ref<engine::Text> HintPriceLabel;
-  engine::Ref<engine::InputRaycaster> MainGraphicRaycaster;
-  engine::Ref<engine::InputRaycaster> MainMenuGraphicRaycaster;
-  engine::Ref<engine::SceneObject> DefenitionBarTutorialal;
-  engine::Ref<engine::SceneObject> WordCircleTutorial;
-  engine::Ref<engine::SceneObject> TipTutorial;
-
   // Per-frame mirrors of the generated level pools' sizes.
   std::int32_t FirstLevelsCount = 0;
   std::int32_t SecondLevelsCount = 0;
@@ -105,36 +80,30 @@ class MainGameManager : public engine::ComponentOf<MainGameManager> {
   const std::shared_ptr<DataBase>& CommonDataBase() const { return commonDataBase_; }
   const std::shared_ptr<LevelsDataBase>& CurrentLevelsDataBase() const { return currentLevelsDataBase_; }
 
-  // --- tutorial state and input gates ---
-  bool PlayingTutorial = false;
-  bool DefenitionBarTutorialPlayed = false;
-  bool WordCircleTutorialPlayed = false;
-  bool TipTutorialPlayed = false;
-  bool AllowSwipeDifinitionBar = false;
-  bool AllowHitTip = false;
-  bool AllowLineWord = false;
-  bool SwipingDifenitionBar = false;
-  TutorialItem CurrentTutorialItem = TutorialItem::DefenitionBar;
-  engine::Ref<engine::SceneObject> CurrentTutorialObject;
-
   // --- selection ---
   std::shared_ptr<Location> CurrentSelectedLocation;
   std::shared_ptr<LevelCollection> CurrentSelectedLevel;
 
-  // --- lifecycle ---
+  // --- lifecycle (MainGameManager.cpp) ---
   void Awake() override;
   void Start() override;
   void Update() override;
   void RemapRefs(const engine::RefRemap& remap) override;
 
-  // --- profile ---
+  // --- profile (MainGameManagerProfile.cpp) ---
   // Stores the whole profile as JSON under "Player"; nothing without a profile.
   void SavePlayerProgress();
   // Marks the current card's word found and/or records its hint positions, registers the
   // chapter in the profile once, and saves; nothing without a chosen chapter and level.
   void UpdateProgress(bool wordIsMatched, std::optional<std::vector<std::int32_t>> activatedIndexes);
+  // The same for the record a card holds, as the card hands it over (never looked up again); a
+  // record that is not one of the selected level's changes nothing.
+  void UpdateProgress(const std::shared_ptr<SerializedWord>& record, bool wordIsMatched,
+                      std::optional<std::vector<std::int32_t>> activatedIndexes);
+  // The one way the profile's coins change: a found letter's coin, a hint's price, a reward.
+  void AddCoins(std::int32_t amount);
 
-  // --- popups ---
+  // --- popups (MainGameManagerPopups.cpp) ---
   // Opens a popup: blur off, screens' input off, grow to full size and shake.
   void ShowPopup(const engine::Ref<engine::SceneObject>& popup);
   // Closes a popup: blur on, then shrink, hide, and screens' input on again.
@@ -165,7 +134,7 @@ class MainGameManager : public engine::ComponentOf<MainGameManager> {
   // Fills (paying the chapter's reward once) and opens the chapter-complete popup.
   void ShowLocationCompletePopup();
 
-  // --- screens and navigation ---
+  // --- screens and navigation (MainGameManagerNavigation.cpp) ---
   // Main menu to the chapters menu, reported as Play.
   void Play();
   // Opens the chapters menu without a report.
@@ -198,6 +167,8 @@ class MainGameManager : public engine::ComponentOf<MainGameManager> {
   // Starts the first unfinished level of location without restarting the music, or shows its
   // level menu when every level is finished.
   void ContinueLocation(const std::shared_ptr<Location>& location);
+  // A completion popup's way back: closes popup and shows the level menu of location.
+  void BackToLevelsFrom(const engine::Ref<engine::SceneObject>& popup, const std::shared_ptr<Location>& location);
   // The chapter and level buttons now shown (empty before a menu was drawn).
   std::vector<engine::Ref<LocationButtonController>> ShownLocationButtons() const;
   std::vector<engine::Ref<LevelButtonController>> ShownLevelButtons() const;
@@ -205,7 +176,7 @@ class MainGameManager : public engine::ComponentOf<MainGameManager> {
   // Merges the stored chapters into the loaded chapter list, as opening the chapters menu does.
   void MergeStoredProgress() { FetchProgress(); }
 
-  // --- tutorials ---
+  // --- tutorials (MainGameManagerTutorial.cpp) ---
   // Step 1 (the definition bar), step 2 (the word circle) and step 3 (the hint), after delay seconds.
   void PlayDefenitionTutorial(float delay);
   void PlayWordCircleTutorial(float delay);
@@ -213,7 +184,7 @@ class MainGameManager : public engine::ComponentOf<MainGameManager> {
   // Ends the tutorial step on show: its routine stops, its pointer hides, no step is playing.
   void StopTutorial();
 
-  // --- rewards ---
+  // --- rewards (MainGameManagerProfile.cpp) ---
   // Coins already paid as the reward of level (with its last word, or by a completion popup).
   std::int32_t PaidRewardFor(const std::shared_ptr<LevelCollection>& level) const;
   // The part of reward for level not paid yet, now counted as paid: a reward is never paid twice.
@@ -222,17 +193,19 @@ class MainGameManager : public engine::ComponentOf<MainGameManager> {
   // the profile saved.
   void PayOwedReward(std::int32_t reward);
 
-  // --- analytics ---
+  // --- analytics (MainGameManagerAnalytics.cpp) ---
   // The product-analytics report of ev (two for a finished chapter); nothing without a client.
   void SendAmplitudeEvent(analytics::Event ev);
+  // The same for an event about word, the record of the card it concerns.
+  void SendAmplitudeEvent(analytics::Event ev, const std::shared_ptr<SerializedWord>& word);
   // The app-analytics report of ev; nothing without FireBaseInit's instance.
   void SendFireBaseEvent(analytics::Event ev);
 
-  // --- read-outs ---
+  // --- read-outs (MainGameManagerReadouts.cpp) ---
   // Appends text and "___" to the debug line, clearing it first when it overflows its box.
   void SetDebugText(const std::string& text);
 
-  // --- level generation: a development hook, nothing in the game calls it ---
+  // --- level generation (MainGameManagerGeneration.cpp): a development hook, nothing in the game calls it ---
   // Gives the generator its inputs; either may be null (it then adds no words).
   void SetWordDataBases(std::shared_ptr<DataBase> nouns, std::shared_ptr<DataBase> adjectives);
   // Fills the length pools from the nouns followed by the adjectives and starts
@@ -254,40 +227,54 @@ class MainGameManager : public engine::ComponentOf<MainGameManager> {
  private:
   friend struct MainGameManagerProbe;  // tests reach the private steps through it
 
+  // MainGameManager.cpp
+  // Start-up step 5: the questionnaire gate.
+  void ShowFirstScreen();
+  // MainGameManagerProfile.cpp
   // Start-up step 4: the stored profile, or a new one (an unreadable one is kept aside).
   void LoadPlayer();
   static std::shared_ptr<User> NewPlayer();
-  // Start-up step 5: the questionnaire gate.
-  void ShowFirstScreen();
   // Merges the stored chapters into the loaded chapter list.
   void FetchProgress();
   std::int32_t GetWordIndex() const;
+  // The index of word among the selected level's words, by the first record spelling it; 0 without one.
+  std::int32_t GetWordIndex(const SerializedWord* word) const;
+  // The record of the current card's word in the selected level, found by its word.
+  std::shared_ptr<SerializedWord> CurrentCardRecord() const;
   std::int32_t GetLevelIndex() const;
+  // Pays the reward of a level that its last word just finished, in the same save as the word.
+  void PayRewardWithLastWord(bool levelWasMatched);
+  // MainGameManagerAnalytics.cpp
+  // The product-analytics report of ev about the word of that index and name.
+  void SendAmplitudeReport(analytics::Event ev, std::int32_t wordIndex, const std::string& wordName);
+  // MainGameManagerReadouts.cpp
   void UpdateReadouts();
+  // MainGameManagerBackground.cpp
   engine::Task PlayBackgroundAsync();
-  // The tutorial's three step routines.
+  // MainGameManagerTutorial.cpp: the tutorial's three step routines.
   engine::Task PlayDefenitionTutorialAsync(float delay);
   engine::Task PlayWordCircleTutorialAsync(float delay);
   engine::Task PlayTipTutorialAsync(float delay);
   // Whether the level on screen still has a word to find, and whether the card in view takes a trace.
   bool TutorialLevelOpen() const;
   bool TutorialCardOpen() const;
+  // MainGameManagerPopups.cpp
   engine::Task HidePopupAsync(engine::Ref<engine::SceneObject> popup);
   void SetScreenInput(bool on);
+  bool IsShown(const engine::Ref<engine::SceneObject>& object) const;
+  // MainGameManagerNavigation.cpp
   engine::Task ShowLocationsMenuAsync();
   engine::Task ShowMainMenuAsync();
   engine::Task ReturnToLocationMenuAsync();
   void DestroyLocationMenuButtons();
   void DestroyLevelMenuButtons();
   std::shared_ptr<LevelCollection> GetRandomLevel() const;
-  // Pays the reward of a level that its last word just finished, in the same save as the word.
-  void PayRewardWithLastWord(bool levelWasMatched);
-  bool IsShown(const engine::Ref<engine::SceneObject>& object) const;
   bool PlayScreenShown() const;
   bool PlayScreenBusy() const;
   void PlayMusic(InteractibleAudioType sound, bool loop) const;
   void StopMusic(InteractibleAudioType sound) const;
-  // Copies the generator's level lists into the working lists below.
+  // MainGameManagerGeneration.cpp
+  // Copies the generator's level lists into the working lists (MainGameLevelPools).
   void MirrorLevels();
 
   std::optional<std::vector<engine::Ref<LocationButtonController>>> LocationMenuButtons;
@@ -301,20 +288,4 @@ class MainGameManager : public engine::ComponentOf<MainGameManager> {
   std::shared_ptr<DataBase> commonDataBase_;
   std::shared_ptr<LevelsDataBase> currentLevelsDataBase_;
 
-  data::LevelGenerator generator_;
-  engine::RoutineHandle generation_;
-  std::optional<std::string> poolFileText_;
-  // The level-generation working lists: the generator's state as of its last step (the fifth
-  // list is not one of its phases and stays as it is).
-  std::vector<std::shared_ptr<LevelCollection>> FirstLevels;
-  std::vector<std::shared_ptr<LevelCollection>> SecondLevels;
-  std::vector<std::shared_ptr<LevelCollection>> ThirdLevels;
-  std::vector<std::shared_ptr<LevelCollection>> FourthLevels;
-  std::vector<std::shared_ptr<LevelCollection>> FifthLevels;
-  std::vector<std::shared_ptr<SerializedWord>> ThreeLetterWords;
-  std::vector<std::shared_ptr<SerializedWord>> FourLetterWords;
-  std::vector<std::shared_ptr<SerializedWord>> FiveLetterWords;
-  std::vector<std::shared_ptr<SerializedWord>> SixLetterWords;
-  std::vector<std::shared_ptr<SerializedWord>> SevenLetterWords;
-  std::vector<std::shared_ptr<SerializedWord>> EightLetterWords;
 };

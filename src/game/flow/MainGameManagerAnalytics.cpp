@@ -18,8 +18,18 @@ constexpr const char* kAppParameterValue = "Hello";
 }  // namespace
 
 void MainGameManager::SendAmplitudeEvent(analytics::Event ev) {
+  const WordCirlceController* circle = MainWordCirlceController.Get();
+  const WordItemController* card = circle ? circle->CurrentWordItem() : nullptr;
+  SendAmplitudeReport(ev, GetWordIndex(), card ? card->OriginalWord : std::string());
+}
+
+void MainGameManager::SendAmplitudeEvent(analytics::Event ev, const std::shared_ptr<SerializedWord>& word) {
+  SendAmplitudeReport(ev, GetWordIndex(word.get()), word ? word->word : std::string());
+}
+
+void MainGameManager::SendAmplitudeReport(analytics::Event ev, std::int32_t wordIndex, const std::string& wordName) {
   const std::int32_t levelNumber = GetLevelIndex() + 1;
-  const std::int32_t wordNumber = GetWordIndex() + 1;
+  const std::int32_t wordNumber = wordIndex + 1;
   PropertyMap properties;
   const std::shared_ptr<analytics::AnalyticsClient> client = AmplitudeManager::Client();
   if (!client) return;
@@ -47,12 +57,11 @@ void MainGameManager::SendAmplitudeEvent(analytics::Event ev) {
     case Event::MixLetters: return placedEvent("Mix letters");
     case Event::GoToMainMenu: return placedEvent("Go to main menu");
     case Event::WordSuccessfullyIntroduced: {
-      const WordItemController* card = circle ? circle->CurrentWordItem() : nullptr;
       properties.Add("TID", chapterNumber);
       properties.Add("LID", levelNumber);
       properties.Add("WID", wordNumber);
       properties.Add("TfPE", analytics::ElapsedSince(times.word));
-      properties.Add("Wordname", card ? card->OriginalWord : std::string());
+      properties.Add("Wordname", wordName);
       return client->LogEvent("Word successfully introduced", std::move(properties));
     }
     case Event::LevelSuccessfullyFinished:

@@ -24,6 +24,8 @@ namespace {
 constexpr float kContentHeight = 186.0f;
 constexpr float kContentTop = 653.2003f;
 constexpr float kChapterRow = 31.0f;
+// Rows left above the last opened chapter when the list scrolls to it.
+constexpr int kRowsAboveLastOpen = 4;
 constexpr float kChapterButtonScale = 0.31152f;
 constexpr float kLevelButtonScale = 0.17f;
 // Every slide-in of a menu is one jump of this power over this time.
@@ -121,8 +123,10 @@ engine::Task MainGameManager::ShowLocationsMenuAsync() {
 
   co_await engine::Seconds(0.5f);
   if (lastOpen >= 5 && content) {
+    // Raised by a row per chapter past the fifth, the last opened chapter stands fifth in the
+    // window, in view; raised by lastOpen + 1 rows it would stand just above the window.
     engine::Vector3 scrolled = content->LocalPosition();
-    scrolled.y += kChapterRow * static_cast<float>(lastOpen + 1);
+    scrolled.y += kChapterRow * static_cast<float>(lastOpen - kRowsAboveLastOpen);
     content->SetLocalPosition(scrolled);
   }
 }
@@ -218,7 +222,12 @@ engine::Task MainGameManager::ShowMainMenuAsync() {
     MainMenu->SetLocalPosition({1400.0f, 0.0f, 0.0f});
     engine::tween::LocalJump(MainMenu, {0.0f, 0.0f, 0.0f}, kJumpPower, 1, kJumpDuration);
   }
-  if (MainBackGroundFade) MainBackGroundFade->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
+  if (MainBackGroundFade) {
+    MainBackGroundFade->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
+    // The white ground is a flash under the slide, not the menus' ground: it fades while the
+    // level rolls out, so the main menu then looks as it does at start-up.
+    engine::tween::Color(MainBackGroundFade, {1.0f, 1.0f, 1.0f, 0.0f}, kRolloutSpeed);
+  }
   if (MainWordCirlceController) {
     co_await StartRoutine(MainWordCirlceController->RolloutWord(kRolloutSpeed));
     if (MainWordCirlceController) MainWordCirlceController->Object()->SetActive(false);
@@ -238,6 +247,9 @@ void MainGameManager::ProccesEscapeButton() {
   if (PlayScreenShown()) {
     HidePopup(BuyTipPopup);
     HidePopup(QuitPopup);
+    // Left open, the main-menu popup would stand over the level menu, and its yes would bring
+    // the main menu up under that menu's grid.
+    HidePopup(MainMenuPopup);
     ReturnToLocationMenu();
   } else if (IsShown(SettingsPopup)) {
     HidePopup(SettingsPopup);
@@ -328,5 +340,12 @@ void MainGameManager::ContinueLocation(const std::shared_ptr<Location>& location
     return;
   }
   CurrentSelectedLocation = location;
+  ShowLocationMenuFromPlay();
+}
+
+void MainGameManager::BackToLevelsFrom(const engine::Ref<engine::SceneObject>& popup,
+                                       const std::shared_ptr<Location>& location) {
+  HidePopup(popup);
+  if (location) CurrentSelectedLocation = location;
   ShowLocationMenuFromPlay();
 }

@@ -77,17 +77,26 @@ void MainGameManager::FetchProgress() {
   }
 }
 
-void MainGameManager::UpdateProgress(bool wordIsMatched, std::optional<std::vector<std::int32_t>> activatedIndexes) {
-  if (!CurrentSelectedLocation || !CurrentSelectedLevel || !Player) return;
+std::shared_ptr<MainGameManager::SerializedWord> MainGameManager::CurrentCardRecord() const {
   const WordItemController* card = MainWordCirlceController ? MainWordCirlceController->CurrentWordItem() : nullptr;
   std::shared_ptr<SerializedWord> record;
-  if (card != nullptr) {
-    const std::string answer = engine::text::ToLower(card->OriginalWord);
-    for (const auto& candidate : CurrentSelectedLevel->words) {
-      if (candidate && engine::text::ToLower(candidate->word) == answer) record = candidate;
-    }
+  if (card == nullptr || !CurrentSelectedLevel) return record;
+  const std::string answer = engine::text::ToLower(card->OriginalWord);
+  for (const auto& candidate : CurrentSelectedLevel->words) {
+    if (candidate && engine::text::ToLower(candidate->word) == answer) record = candidate;
   }
-  if (!record) {
+  return record;
+}
+
+void MainGameManager::UpdateProgress(bool wordIsMatched, std::optional<std::vector<std::int32_t>> activatedIndexes) {
+  UpdateProgress(CurrentCardRecord(), wordIsMatched, std::move(activatedIndexes));
+}
+
+void MainGameManager::UpdateProgress(const std::shared_ptr<SerializedWord>& record, bool wordIsMatched,
+                                     std::optional<std::vector<std::int32_t>> activatedIndexes) {
+  if (!CurrentSelectedLocation || !CurrentSelectedLevel || !Player) return;
+  const auto& words = CurrentSelectedLevel->words;
+  if (!record || std::find(words.begin(), words.end(), record) == words.end()) {
     // Registering the chapter without a marked word would store progress that is not there.
     engine::Log::Write("UpdateProgress: no word of the selected level matches the current card");
     return;
@@ -111,7 +120,7 @@ void MainGameManager::PayRewardWithLastWord(bool levelWasMatched) {
   // same save as the level's last word, and the popup shows what was paid.
   if (levelWasMatched || !CurrentSelectedLevel->LevelIsMatched()) return;
   const std::int32_t reward = CurrentSelectedLocation->LocationIsMatched() ? LocationCompleteReward : LevelCompleteReward;
-  Player->Coins += reward;
+  AddCoins(reward);
   paidRewardLevel_ = CurrentSelectedLevel;
   paidReward_ = reward;
 }
@@ -130,16 +139,23 @@ std::int32_t MainGameManager::SettleReward(const std::shared_ptr<LevelCollection
 
 void MainGameManager::PayOwedReward(std::int32_t reward) {
   const std::int32_t owed = SettleReward(CurrentSelectedLevel, reward);
-  if (Player) Player->Coins += owed;
+  AddCoins(owed);
   SavePlayerProgress();
 }
 
+void MainGameManager::AddCoins(std::int32_t amount) {
+  if (Player) Player->Coins += amount;
+}
+
 std::int32_t MainGameManager::GetWordIndex() const {
-  if (!CurrentSelectedLevel || !MainWordCirlceController) return 0;
+  if (!MainWordCirlceController) return 0;
   const WordItemController* card = MainWordCirlceController->CurrentWordItem();
   if (card == nullptr || !card->AssociatedWordBarController) return 0;
-  const auto& shown = card->AssociatedWordBarController->AssociatedSerializedWord;
-  if (!shown) return 0;
+  return GetWordIndex(card->AssociatedWordBarController->AssociatedSerializedWord.get());
+}
+
+std::int32_t MainGameManager::GetWordIndex(const SerializedWord* shown) const {
+  if (!CurrentSelectedLevel || shown == nullptr) return 0;
   const std::string answer = engine::text::ToLower(shown->word);
   const auto& words = CurrentSelectedLevel->words;
   for (std::size_t i = 0; i < words.size(); ++i) {

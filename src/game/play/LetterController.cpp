@@ -73,25 +73,24 @@ void LetterController::OnPointerUp(const engine::PointerEvent&) {
   if (circle != nullptr && circle->LineIsDrawning() && !IsWordBarLetter) circle->SetLineIsDrawning(false);
 }
 
-void LetterController::OnLetterSelected(LetterController* controller) {
+bool LetterController::OnLetterSelected(LetterController* controller, bool barClearing) {
   WordCirlceController* circle = AssociatedWordCirlceController();
-  if (circle == nullptr || controller == nullptr) return;
-  const WordBarController* bar = CurrentBarOf(*circle);
-  if (bar != nullptr && bar->ClearingWordBar()) doNotClear_ = true;
+  if (circle == nullptr || controller == nullptr) return true;
+  if (barClearing) doNotClear_ = true;
   if (tipActivated_ && engine::text::ToUpper(controller->AssociatedLetter()) != engine::text::ToUpper(associatedLetter_)) {
     if (BackGroundImage) engine::tween::Color(BackGroundImage, circle->WrongColor, 0.125f);
-    circle->SetLineIsDrawning(false);
-    return;
+    return false;
   }
   if (sequence) sequence.Kill();
   sequence = engine::Sequence::Create();
-  if (!text) return;
+  if (!text) return true;
   text->SetText(engine::text::ToUpper(controller->AssociatedLetter()));
   text->SetColor(controller->NormalLeterTextColor);
   engine::Ref<engine::SceneObject> label(text->Object());
   if (controller->text) label->SetPosition(controller->text->Object()->Position());
   sequence.Append(engine::tween::LocalJump(label, {}, 5.0f, 1, 0.25f));
   circle->StartRoutine(circle->PlayScaleAnimationAsync(engine::Ref<engine::SceneObject>(Object()), 0.1f, {5, 5, 5}, 2.0f, 0.0f));
+  return true;
 }
 
 void LetterController::ActivateTip(bool playAnimations) {

@@ -53,8 +53,10 @@ class LetterController : public engine::ComponentOf<LetterController> {
   unsigned HandledPointerEvents() const override;
 
   // --- slot role ---
-  // This slot receives the traced tile.
-  void OnLetterSelected(LetterController* controller);
+  // This slot receives the traced tile; barClearing says its bar is running a clearing sequence.
+  // False when the slot's revealed letter contradicts the tile (the slot flashes wrong): the
+  // trace must end.
+  bool OnLetterSelected(LetterController* controller, bool barClearing);
   // Reveals this slot's letter for good.
   void ActivateTip(bool playAnimations);
   // Empties the slot, except a revealed one.

@@ -59,13 +59,15 @@ void WordBarController::SetWordBar(const std::string& originalWord, WordCirlceCo
   }
 }
 
-void WordBarController::LetterSelected(LetterController* letter, int index) {
+bool WordBarController::LetterSelected(LetterController* letter, int index) {
+  bool fits = true;
   if (index >= 0 && index < static_cast<int>(Letters.size()) && Letters[static_cast<std::size_t>(index)]) {
-    Letters[static_cast<std::size_t>(index)]->OnLetterSelected(letter);
+    fits = Letters[static_cast<std::size_t>(index)]->OnLetterSelected(letter, clearingWordBar_);
   }
   for (std::size_t i = static_cast<std::size_t>(std::max(index + 1, 0)); i < Letters.size(); ++i) {
     if (Letters[i]) Letters[i]->ClearText();
   }
+  return fits;
 }
 
 void WordBarController::ClearWordBarLetters(engine::Color color, bool doClear) {
@@ -104,7 +106,7 @@ engine::Task WordBarController::ClearWordBarLettersAsync(engine::Color color, bo
       if (slot->Coin && circle->CoinImage) {
         lastCoinFlight = engine::tween::Move(slot->Coin, circle->CoinImage->Position(), 0.5f);
       }
-      if (MainGameManager* game = MainGameManager::Instance(); game != nullptr && game->Player) game->Player->Coins += 1;
+      if (MainGameManager* game = MainGameManager::Instance()) game->AddCoins(1);
       circle->UpdateCoins();
     }
   }
@@ -118,7 +120,6 @@ engine::Task WordBarController::ClearWordBarLettersAsync(engine::Color color, bo
   for (const auto& slot : Letters) {
     if (slot && slot->Coin) slot->Coin->SetActive(false);
   }
-  if (WordCirlceController* circle = AssociatedWordCirlceController()) circle->SetMatching(false);
   clearingWordBar_ = false;
 }
 
@@ -135,14 +136,14 @@ void WordBarController::ActivateTip() {
     if (SoundManager* sound = SoundManager::Instance()) {
       sound->PlaySound(InteractibleAudioType::Sound_2, 0.0f, 0.0f, EffectsVolume(), false, 0);
     }
-    game->Player->Coins -= MainGameManager::HintPrice;
+    game->AddCoins(-MainGameManager::HintPrice);
     if (WordCirlceController* circle = AssociatedWordCirlceController()) circle->StartRoutine(circle->UpdateCoinsAsync());
   }
   std::vector<std::int32_t> revealed;
   for (std::size_t i = 0; i < Letters.size(); ++i) {
     if (Shown(Letters[i]) && Letters[i]->TipActivated()) revealed.push_back(static_cast<std::int32_t>(i));
   }
-  game->UpdateProgress(false, std::move(revealed));
+  game->UpdateProgress(AssociatedSerializedWord, false, std::move(revealed));
 }
 
 void WordBarController::ActivatePlayerTips() {

@@ -37,8 +37,9 @@ class WordBarController : public engine::ComponentOf<WordBarController> {
   // Prepares the row for a word: slots slide in from the right.
   void SetWordBar(const std::string& originalWord, WordCirlceController* wordCirlceController,
                   std::shared_ptr<data::SerializedWord> serializedWord);
-  // The traced tile now stands at position index of the trace.
-  void LetterSelected(LetterController* letter, int index);
+  // The traced tile now stands at position index of the trace: its slot takes it and the later
+  // slots empty. False when a revealed letter contradicts the tile: the trace must end.
+  bool LetterSelected(LetterController* letter, int index);
   // Starts the clearing sequence (doClear) or the credit sequence, flashing color.
   void ClearWordBarLetters(engine::Color color, bool doClear);
   // Buys one hint for this word.

@@ -43,12 +43,12 @@ void WordCirlceController::MakeLineRenderers() {
   for (const auto& tile : Letters) {
     if (!tile) continue;
     engine::Ref<engine::LineRenderer> line = tile->Object()->AddComponent<engine::LineRenderer>();
-    line->SetStartWidth(0.15f);
-    line->SetEndWidth(0.4f);
-    line->SetStartColor({1.0f, 1.0f, 1.0f, 0.5f});
-    line->SetEndColor(engine::Color::White());
-    line->SetCornerVertices(50);
-    line->SetCapVertices(50);
+    line->SetStartWidth(TraceLine.startWidth);
+    line->SetEndWidth(TraceLine.endWidth);
+    line->SetStartColor(TraceLine.startColor);
+    line->SetEndColor(TraceLine.endColor);
+    line->SetCornerVertices(TraceLine.cornerVertices);
+    line->SetCapVertices(TraceLine.capVertices);
     line->SetAlignment(engine::LineAlignment::View);
     line->SetTextureMode(engine::LineTextureMode::Stretch);
     line->SetUseWorldSpace(true);
@@ -80,7 +80,15 @@ void WordCirlceController::SetWordCirle(std::shared_ptr<data::LevelCollection> l
       if (WordItems[i]) WordItems[i]->SetWordItem(currentLevel_->words[i], this);
     }
   }
+  // A level opens on its first card still to be found, as a match moves on to one: a found
+  // card takes no trace and no hint, so opening on it would leave the ring dead.
   currentWordItem_ = WordItems[0];
+  for (const auto& card : WordItems) {
+    if (card && !card->WordIsMatched()) {
+      currentWordItem_ = card;
+      break;
+    }
+  }
   if (SetWordRoutine) {
     SetWordRoutine.Stop();
     SetWordRoutine.Reset();
@@ -143,6 +151,7 @@ void WordCirlceController::RollInWord(float speed) {
   engine::tween::LocalJump(self, {}, 20.0f, 1, speed);
   if (AssociatedDefenitionBarController) {
     AssociatedDefenitionBarController->ResetMenuPosition();
+    AssociatedDefenitionBarController->BringIntoView(currentWordItem_.Get());
     if (const auto& content = AssociatedDefenitionBarController->Content) {
       content->SetLocalPosition({2000.0f, 0.0f, 0.0f});
       engine::tween::LocalMoveX(content, 0.0f, speed);

@@ -35,8 +35,9 @@ class WordCirlceController : public engine::ComponentOf<WordCirlceController> {
   std::string CurrentWordItemWord;
   // Objects hidden while a popup is open.
   std::vector<engine::Ref<engine::SceneObject>> BlurObjects;
-  engine::Color WrongColor = {0.898f, 0.341f, 0.310f, 1.0f};
-  engine::Color RightColor = {0.263f, 0.710f, 0.506f, 1.0f};
+  // The flashes of a wrong and of a found word (the scene hands over the look's colours).
+  engine::Color WrongColor = engine::Color::White();
+  engine::Color RightColor = engine::Color::White();
   // Single-word set-up: its definition label, word and part of speech.
   engine::Ref<engine::Text> WordDefenition;
   std::string OriginalWord;
@@ -53,6 +54,17 @@ class WordCirlceController : public engine::ComponentOf<WordCirlceController> {
   engine::Color LineMaterialColor = engine::Color::White();
   // Scales the trace widths from the tiles' units to the look the scene wants.
   float LineWidthMultiplier = 1.0f;
+  // How each trace segment is drawn, handed over by the scene: widths in the tiles' units (times
+  // LineWidthMultiplier), colours over the material's tint, vertices rounding joins and ends.
+  struct TraceLineLook {
+    float startWidth = 1.0f;
+    float endWidth = 1.0f;
+    engine::Color startColor = engine::Color::White();
+    engine::Color endColor = engine::Color::White();
+    int cornerVertices = 0;
+    int capVertices = 0;
+  };
+  TraceLineLook TraceLine;
   // One per tile, made at the first set-up; segment i of a path is drawn by element i.
   std::vector<engine::Ref<engine::LineRenderer>> LineRenderers;
   engine::Ref<engine::SceneObject> MixButton;
@@ -72,7 +84,7 @@ class WordCirlceController : public engine::ComponentOf<WordCirlceController> {
   std::vector<engine::Vector3> fingerPoints;
   engine::Ref<engine::SceneObject> finger;
 
-  // --- properties ---
+  // --- properties (inline here; the two that compute, in WordCirlceControllerTrace.cpp) ---
   const std::string& Defenition() const { return defenition_; }
   WordItemController* CurrentWordItem() const { return currentWordItem_.Get(); }
   void SetCurrentWordItem(engine::Ref<WordItemController> item) { currentWordItem_ = std::move(item); }
@@ -96,7 +108,7 @@ class WordCirlceController : public engine::ComponentOf<WordCirlceController> {
   bool LevelIsMatched() const;
   bool Mixing() const { return mixing; }
 
-  // --- set-up (ring, cards, roll-in and roll-out) ---
+  // --- set-up: ring, cards, roll-in and roll-out, blur (WordCirlceController.cpp) ---
   // Puts a level on screen; loadFromMenu false rolls the old ring out first.
   void SetWordCirle(std::shared_ptr<data::LevelCollection> level, bool loadFromMenu);
   // Brings the ring and the definition bar in from the right.
@@ -109,18 +121,22 @@ class WordCirlceController : public engine::ComponentOf<WordCirlceController> {
   void MixLetters();
   // Single-word set-up; nothing in the game flow calls it.
   void SetWord(std::shared_ptr<data::SerializedWord> word, bool loadFromMenu);
+  void RemapRefs(const engine::RefRemap& remap) override;
 
-  // --- tracing ---
+
+  // Shows or hides every blur object, in order.
+  void ShowBlurObjects(bool show);
+
+  // --- tracing, the word check, the match and the hint (WordCirlceControllerTrace.cpp) ---
   // The finger reached a tile during a trace.
   void AddPassedLetter(LetterController* controller);
   // Rebuilds the trace lines from nothing; run every frame.
   void UpdateLines();
   // The hint popup's confirmation: one hint on the current card.
   void ActivateTip();
-  // Shows or hides every blur object, in order.
-  void ShowBlurObjects(bool show);
+  void Update() override;
 
-  // --- coins and feedback ---
+  // --- coins, feedback animations, the tutorial's demonstration (WordCirlceControllerFeedback.cpp) ---
   void SetCoins(std::int32_t coins);
   void UpdateCoins();
   engine::Task UpdateCoinsAsync();
@@ -136,25 +152,25 @@ class WordCirlceController : public engine::ComponentOf<WordCirlceController> {
   void PlayFingerSimulation();
   void StopFingerSimulation();
 
-  void Update() override;
-  void RemapRefs(const engine::RefRemap& remap) override;
-
  private:
+  // WordCirlceController.cpp
   engine::Task SetWordCircleAsync(std::string letters, bool loadFromMenu);
   engine::Task SetWordAsync(std::shared_ptr<data::SerializedWord> word, bool loadFromMenu);
   engine::Task MixLettersAsync();
-  engine::Task MatchAsync();
-  engine::Task PlayFingerSimulationAsync();
   void MakeLineRenderers();
   void LayOutRing(float radius, float eightLetterRadius, float speed);
+  // The fewest answer slots any card has.
+  std::size_t SlotCount() const;
+  // WordCirlceControllerTrace.cpp
+  engine::Task MatchAsync();
   void CheckWord();
   void SwipeToNextDefenition();
   void EndTrace();
   // The pointer's world point for the finger end of the line (the last known one when none).
   engine::Vector3 PointerWorldPoint();
   WordBarController* CurrentWordBar() const;
-  // The fewest answer slots any card has.
-  std::size_t SlotCount() const;
+  // WordCirlceControllerFeedback.cpp
+  engine::Task PlayFingerSimulationAsync();
 
   std::string defenition_;
   engine::Ref<WordItemController> currentWordItem_;

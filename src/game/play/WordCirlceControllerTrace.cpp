@@ -90,8 +90,9 @@ void WordCirlceController::AddPassedLetter(LetterController* controller) {
     CheckWord();
     return;
   }
-  if (WordBarController* bar = CurrentWordBar()) bar->LetterSelected(controller, static_cast<int>(passed.size()) - 1);
-  // The word bar may have ended the trace (a revealed hint contradicted): the list is then new.
+  WordBarController* bar = CurrentWordBar();
+  // A revealed letter that contradicts the tile ends the trace: the list is then new.
+  if (bar != nullptr && !bar->LetterSelected(controller, static_cast<int>(passed.size()) - 1)) SetLineIsDrawning(false);
   const float n = lineIsDrawning ? static_cast<float>(passedLetters_->size()) : 0.0f;
   PlayEffect(InteractibleAudioType::Sound_3, forward ? 1.0f + n / 1000.0f : 0.9f - n / 1000.0f, 10);
   CheckWord();
@@ -117,16 +118,24 @@ void WordCirlceController::CheckWord() {
 }
 
 engine::Task WordCirlceController::MatchAsync() {
+  // The found card's own record goes with the report and the progress: nothing looks it up again.
+  WordItemController* card = CurrentWordItem();
+  const WordBarController* cardBar = CurrentWordBar();
+  const std::shared_ptr<data::SerializedWord> record = cardBar != nullptr ? cardBar->AssociatedSerializedWord : nullptr;
   if (MainGameManager* game = MainGameManager::Instance()) {
-    game->SendAmplitudeEvent(analytics::Event::WordSuccessfullyIntroduced);
+    game->SendAmplitudeEvent(analytics::Event::WordSuccessfullyIntroduced, record);
   }
   previuosWordMatchedTime_ = static_cast<float>(engine::Time::SinceStart());
-  if (WordItemController* card = CurrentWordItem()) card->SetWordIsMatched(true);
+  if (card != nullptr) card->SetWordIsMatched(true);
   matching_ = true;
+  // Ending the trace starts the card's credit sequence (the slots turn, the coins fly).
   SetLineIsDrawning(false);
-  while (matching_) co_await engine::NextFrame{};
+  if (WordBarController* bar = CurrentWordBar()) co_await bar->ClearingBarRoutine;
+  matching_ = false;
+  // The match goes on the frame after the credit sequence ended, as it always has.
+  co_await engine::NextFrame{};
   MainGameManager* game = MainGameManager::Instance();
-  if (game != nullptr) game->UpdateProgress(true, std::nullopt);
+  if (game != nullptr) game->UpdateProgress(record, true, std::nullopt);
   if (!LevelIsMatched()) {
     SwipeToNextDefenition();
     co_return;

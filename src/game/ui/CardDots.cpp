@@ -2,16 +2,14 @@
 
 #include "game/ui/MenuSwiper.h"
 
-ENGINE_REFS(CardDots, Swiper, Dots)
+ENGINE_REFS(CardDots, Swiper, Cards, Dots)
 
 void CardDots::Update() {
   const MenuSwiper* swiper = Swiper.Get();
   if (swiper == nullptr) return;
-  const WordItemController* cards[] = {swiper->DefenitionOne.Get(), swiper->DefenitionTwo.Get(),
-                                       swiper->DefenitionThree.Get()};
-  for (std::size_t i = 0; i < Dots.size() && i < 3; ++i) {
+  for (std::size_t i = 0; i < Dots.size() && i < Cards.size(); ++i) {
     if (!Dots[i]) continue;
-    const WordItemController* card = cards[i];
+    const WordItemController* card = Cards[i].Get();
     const bool inView = card != nullptr && card == swiper->MidleItem();
     const bool found = card != nullptr && card->WordIsMatched();
     Dots[i]->SetColor(inView ? InViewColor : found ? FoundColor : OpenColor);

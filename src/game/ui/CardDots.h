@@ -11,11 +11,13 @@
 #include "platform/widgets/Image.h"
 
 class MenuSwiper;
+class WordItemController;
 
 class CardDots : public engine::ComponentOf<CardDots> {
  public:
   engine::Ref<MenuSwiper> Swiper;
-  // One dot per card, for DefenitionOne, DefenitionTwo and DefenitionThree in that order.
+  // The cards in reading order, the order a leftward swipe brings them in, and a dot for each.
+  std::vector<engine::Ref<WordItemController>> Cards;
   std::vector<engine::Ref<engine::Image>> Dots;
   engine::Color InViewColor = engine::Color::White();
   engine::Color FoundColor = engine::Color::White();

@@ -52,7 +52,7 @@ const std::array<LabelText, 35> kLabelTexts{{
     {&LanguageManager::MainMenuPopupYesButtonLabel, "Да", "Yes", 0, 0},
     {&LanguageManager::MainMenuPopupNoButtonLabel, "Нет", "No", 0, 0},
     {&LanguageManager::LevelCompletePopupRewardLabel, "Твоя награда:", "Your Reward:", 0, 0},
-    {&LanguageManager::LevelCompletePopupNextLevelButtonLabel, "Следущий уровень", "Next level", 75, 90},
+    {&LanguageManager::LevelCompletePopupNextLevelButtonLabel, "Следующий уровень", "Next level", 75, 90},
     {&LanguageManager::LocationCompletePopupHeaderLabel, "Поздравляем!", "Congratulations!", 0, 0},
     {&LanguageManager::LocationCompletePopupRewardLabel, "Твоя награда:", "Your Reward:", 0, 0},
     {&LanguageManager::LocationCompletePopupNextLocationButtonLabel, "Следующая глава", "Next chapter", 75, 90},

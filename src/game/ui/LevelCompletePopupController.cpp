@@ -44,3 +44,7 @@ void LevelCompletePopupController::NextLevel() {
     game->MainWordCirlceController->SetPreviousLevelCompleteTime(static_cast<float>(engine::Time::SinceStart()));
   }
 }
+
+void LevelCompletePopupController::BackToLevels() {
+  if (MainGameManager* game = MainGameManager::Instance()) game->BackToLevelsFrom(game->LevelCompletePopup, associatedLocation);
+}

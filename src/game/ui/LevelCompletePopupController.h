@@ -23,6 +23,8 @@ class LevelCompletePopupController : public engine::ComponentOf<LevelCompletePop
   void SetLevelCompletePopup(std::shared_ptr<data::Location> location, std::int32_t reward);
   // The next-level button: the chapter's first unfinished level, the music going on.
   void NextLevel();
+  // The popup's secondary button: back to the level menu of the chapter just played.
+  void BackToLevels();
 
   void RemapRefs(const engine::RefRemap& remap) override;
 

@@ -11,6 +11,21 @@
 
 ENGINE_REFS(LocationCompleteController, InstructionsLabel, RewardAmountLabel)
 
+namespace {
+
+// The Russian verb agrees with the player's answer to the questionnaire: feminine for `feamle`,
+// masculine for `male`, and a neutral turn of phrase for `other` or no answer.
+std::string Opening(bool english) {
+  if (english) return "You have completed Chapter ";
+  const MainGameManager* game = MainGameManager::Instance();
+  const std::string gender = game != nullptr && game->Player ? game->Player->gender : std::string();
+  if (gender == "male") return "Ты завершил Главу ";
+  if (gender == "feamle") return "Ты завершила Главу ";
+  return "Завершена Глава ";
+}
+
+}  // namespace
+
 void LocationCompleteController::SetLocationCompletePopup(std::shared_ptr<data::Location> location,
                                                           std::int32_t reward) {
   const LanguageManager* language = LanguageManager::Instance();
@@ -20,8 +35,7 @@ void LocationCompleteController::SetLocationCompletePopup(std::shared_ptr<data::
   const bool english = language != nullptr && language->CurrentBuildLanguage == LanguageManager::Language::English;
   if (InstructionsLabel) {
     const std::int32_t number = associatedLocation ? associatedLocation->LocationLevelIndex + 1 : 0;
-    InstructionsLabel->SetText(std::string(english ? "You have complited Chapter " : "Ты завершил Главу ") +
-                               std::to_string(number) +
+    InstructionsLabel->SetText(Opening(english) + std::to_string(number) +
                                (english ? "!\n Keep going!" : "!\n Продолжай в том же духе!"));
   }
   if (RewardAmountLabel) RewardAmountLabel->SetText(std::to_string(rewardAmount));
@@ -49,4 +63,8 @@ void LocationCompleteController::NextLocation() {
     }
   }
   game->HidePopup(game->LocationCompletePopup);
+}
+
+void LocationCompleteController::BackToLevels() {
+  if (MainGameManager* game = MainGameManager::Instance()) game->BackToLevelsFrom(game->LocationCompletePopup, associatedLocation);
 }

@@ -21,6 +21,8 @@ class LocationCompleteController : public engine::ComponentOf<LocationCompleteCo
   // The next-chapter button: the next chapter's first unfinished level; after the last chapter
   // it only closes the popup.
   void NextLocation();
+  // The popup's secondary button: back to the level menu of the chapter just played.
+  void BackToLevels();
 
   void RemapRefs(const engine::RefRemap& remap) override;
 

@@ -46,7 +46,7 @@ void MenuSwiper::OnBeginDrag(const engine::PointerEvent&) {
   if (circle != nullptr && circle->Matching()) return;
   if (!Content) return;
   IsDragging = true;
-  if (game != nullptr) game->SwipingDifenitionBar = true;
+  if (game != nullptr) game->SetSwipingDifenitionBar(true);
   startDragPos = PointerWorldPosition();
   xDifference = Content->Position().x - startDragPos.x;
   startDragContentPosition = Content->LocalPosition();
@@ -113,7 +113,7 @@ engine::Task MenuSwiper::UpdateContentPositionAsync(bool goLeft) {
   while (move_.IsPlaying()) co_await engine::NextFrame{};
   allowSwipe = true;
   MainGameManager* game = MainGameManager::Instance();
-  if (game != nullptr) game->SwipingDifenitionBar = false;
+  if (game != nullptr) game->SetSwipingDifenitionBar(false);
   move_ = {};
   if (AssociatedWordCirlceController && midleItem_) {
     AssociatedWordCirlceController->SetCurrentWordItem(midleItem_);
@@ -123,6 +123,28 @@ engine::Task MenuSwiper::UpdateContentPositionAsync(bool goLeft) {
     game->StopTutorial();
     game->PlayWordCircleTutorial(0.0f);
   }
+}
+
+void MenuSwiper::BringIntoView(const WordItemController* card) {
+  if (card == nullptr || card == MidleItem()) return;
+  const auto oldLeft = leftItem_;
+  const auto oldMiddle = midleItem_;
+  const auto oldRight = rightItem_;
+  if (card == RightItem()) {
+    leftItem_ = oldMiddle;
+    midleItem_ = oldRight;
+    rightItem_ = oldLeft;
+  } else if (card == LeftItem()) {
+    leftItem_ = oldRight;
+    midleItem_ = oldLeft;
+    rightItem_ = oldMiddle;
+  } else {
+    return;
+  }
+  const float x = Content ? -Content->LocalPosition().x : 0.0f;
+  SetLocalX(MidleItem(), x);
+  SetLocalX(LeftItem(), x - kCardPitch);
+  SetLocalX(RightItem(), x + kCardPitch);
 }
 
 void MenuSwiper::ResetMenuPosition() {

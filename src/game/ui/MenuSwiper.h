@@ -39,6 +39,9 @@ class MenuSwiper : public engine::ComponentOf<MenuSwiper> {
   void SwipeToNextWordItem(bool goLeft);
   // Puts the strip and the cards back to the rest layout with DefenitionOne in view.
   void ResetMenuPosition();
+  // Turns the strip at rest so that card stands in view, its neighbours beside it in the order
+  // a swipe brings them; a card not on the strip changes nothing.
+  void BringIntoView(const WordItemController* card);
 
   void Start() override;
   unsigned HandledPointerEvents() const override { return engine::PointerEvents::AnyDrag; }

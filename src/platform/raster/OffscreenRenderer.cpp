@@ -23,4 +23,27 @@ std::string OffscreenRenderer::Screenshot(World& world, const std::string& file)
   return target_.SavePng(file);
 }
 
+std::vector<SDL_Color> OffscreenRenderer::Thumbnail(World& world, int block) {
+  std::vector<SDL_Color> blocks;
+  if (!target_.Valid() || block <= 0) return blocks;
+  Render(world);
+  for (int top = 0; top + block <= target_.Height(); top += block) {
+    for (int left = 0; left + block <= target_.Width(); left += block) {
+      long sum[3] = {0, 0, 0};
+      for (int y = top; y < top + block; ++y) {
+        for (int x = left; x < left + block; ++x) {
+          const SDL_Color c = target_.PixelAt(x, y);
+          sum[0] += c.r;
+          sum[1] += c.g;
+          sum[2] += c.b;
+        }
+      }
+      const long n = static_cast<long>(block) * block;
+      blocks.push_back(SDL_Color{static_cast<Uint8>(sum[0] / n), static_cast<Uint8>(sum[1] / n),
+                                 static_cast<Uint8>(sum[2] / n), 255});
+    }
+  }
+  return blocks;
+}
+
 }  // namespace engine::raster

@@ -8,6 +8,7 @@
 #include "platform/raster/Painter.h"
 
 #include <string>
+#include <vector>
 
 namespace engine::raster {
 
@@ -21,6 +22,9 @@ class OffscreenRenderer {
   void Render(World& world);
   // Renders world and writes the PNG; an empty string on success, else the reason.
   std::string Screenshot(World& world, const std::string& file);
+  // Renders world and returns the mean colour of each block x block square, row by row: a
+  // picture coarse enough to compare two frames of the same screen across small movements.
+  std::vector<SDL_Color> Thumbnail(World& world, int block);
   const OffscreenTarget& Target() const { return target_; }
 
  private:

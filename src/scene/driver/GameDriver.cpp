@@ -34,6 +34,17 @@ Json GameDriver::ShownScreen(const MainGameManager& game) {
   return nullptr;
 }
 
+Json GameDriver::ShownScreens(const MainGameManager& game) {
+  const std::pair<const engine::Ref<engine::SceneObject>*, const char*> menus[] = {
+      {&game.MainMenu, "MainMenu"}, {&game.LocationsMenu, "LocationsMenu"}, {&game.LocationMenu, "LocationMenu"}};
+  Json shown = Json::array();
+  for (const auto& [screen, name] : menus) {
+    if (Shown(*screen)) shown.push_back(name);
+  }
+  if (game.MainWordCirlceController && game.MainWordCirlceController->Object()->ActiveSelf()) shown.push_back("Play");
+  return shown;
+}
+
 Json GameDriver::ShownPopups(const MainGameManager& game) {
   const std::pair<const engine::Ref<engine::SceneObject>*, const char*> popups[] = {
       {&game.GenderPopup, "GenderPopup"},
@@ -55,6 +66,7 @@ Json GameDriver::ShownPopups(const MainGameManager& game) {
 void GameDriver::Register(engine::headless::Driver& driver, engine::Ref<MainGameManager> game) {
   engine::headless::StateRegistry& state = driver.State();
   state.Add("screen", [game] { return game ? ShownScreen(*game) : Json(nullptr); });
+  state.Add("screens", [game] { return game ? ShownScreens(*game) : Json::array(); });
   state.Add("popups", [game] { return game ? ShownPopups(*game) : Json::array(); });
   state.Add("coins", [game] { return game && game->Player ? Json(game->Player->Coins) : Json(nullptr); });
   state.Add("sliders", [] {

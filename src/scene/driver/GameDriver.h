@@ -17,6 +17,9 @@ class GameDriver {
 
   // The shown screen's name ("MainMenu", "LocationsMenu", "LocationMenu", "Play") or null.
   static nlohmann::ordered_json ShownScreen(const MainGameManager& game);
+  // Names of every shown screen, the play screen last: one, except while a menu slides in over
+  // the play screen's roll-out.
+  static nlohmann::ordered_json ShownScreens(const MainGameManager& game);
   // Names of the shown popups, in a fixed order.
   static nlohmann::ordered_json ShownPopups(const MainGameManager& game);
 };

@@ -26,8 +26,9 @@ void ChapterListLimits::Update() {
   const float lowest = kTopY + std::max(0.0f, rows - View->Object()->Size().y);
   engine::Vector3 position = content.LocalPosition();
   const float clamped = std::clamp(position.y, kTopY, lowest);
-  // Only a drag is held to the rows; the game's own scroll on opening may reach further.
-  if (View->IsDragging() && clamped != position.y) {
+  // The game's own scroll on opening is held to the rows as a drag is, so a drag never snaps
+  // the list back into a range it had left.
+  if (clamped != position.y) {
     position.y = clamped;
     content.SetLocalPosition(position);
   }

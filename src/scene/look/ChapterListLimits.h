@@ -1,8 +1,8 @@
 #pragma once
 // Keeps the chapters list readable inside its scroll window. The game sets the content box's
 // height and local y in list units (one chapter row a step); this puts the first row at the
-// window's top when the box stands at its top position, whatever its height, and keeps a drag
-// between the top and the last row.
+// window's top when the box stands at its top position, whatever its height, and keeps the
+// list, dragged or scrolled by the game, between the top and the last row.
 
 #include "platform/core/ComponentOf.h"
 #include "platform/core/Ref.h"

@@ -3,9 +3,18 @@
 #include "scene/look/PressedLook.h"
 #include "scene/look/SceneWidgets.h"
 #include "scene/look/SliderLook.h"
+#include "scene/look/SwitchLook.h"
 
 namespace scene {
 namespace {
+
+// A rounded bar turned by degrees, taking no presses.
+void Stroke(const engine::Ref<engine::SceneObject>& parent, std::string name, engine::Vector3 position,
+            engine::Vector2 size, engine::Color color, float degrees) {
+  engine::Ref<engine::Image> bar = SceneWidgets::Panel(parent, std::move(name), position, size, color, size.x / 2.0f);
+  bar->SetRaycastTarget(false);
+  bar->Object()->SetLocalEulerAngles({0.0f, 0.0f, degrees});
+}
 
 void Paint(const engine::Ref<engine::Button>& button, engine::Color face, engine::Color ink) {
   if (auto image = button->Object()->GetComponent<engine::Image>()) image->SetColor(face);
@@ -58,6 +67,26 @@ engine::Ref<engine::SceneObject> FlowLook::Padlock(const engine::Ref<engine::Sce
   return lock;
 }
 
+void FlowLook::ShowAsSwitch(const engine::Ref<engine::Slider>& slider, engine::Vector2 size) {
+  engine::Ref<engine::SceneObject> track(slider->Object());
+  track->SetSize(size);
+  auto image = track->GetComponent<engine::Image>();
+  image->SetRoundedRectangle(size.y / 2.0f);
+  auto look = track->AddComponent<SwitchLook>();
+  look->Slider = slider;
+  look->Track = image;
+  look->OnColor = palette::kAmber;
+  look->OffColor = palette::kSecondaryOnPaper;
+  const float diameter = size.y - 12.0f;
+  look->Knob =
+      SceneWidgets::Panel(track, "Knob", {}, {diameter, diameter}, engine::Color::White(), diameter / 2.0f)->Object();
+  look->Knob->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  // Over the track, so a press flips the switch instead of setting the side pressed.
+  engine::Ref<engine::Image> cover = SceneWidgets::Panel(track, "Press", {}, size, {1.0f, 1.0f, 1.0f, 0.0f});
+  auto press = cover->Object()->AddComponent<engine::Button>();
+  press->OnClick().AddListener(look, &SwitchLook::Flip);
+}
+
 void FlowLook::ShowValue(const engine::Ref<engine::Slider>& slider, bool knob) {
   engine::Ref<engine::SceneObject> track(slider->Object());
   const engine::Vector2 size = track->Size();
@@ -78,11 +107,32 @@ void FlowLook::ShowValue(const engine::Ref<engine::Slider>& slider, bool knob) {
   }
 }
 
-engine::Ref<engine::Text> FlowLook::Check(const engine::Ref<engine::SceneObject>& parent, engine::Vector3 position,
-                                          float size, engine::Color color) {
-  engine::Ref<engine::Text> check = SceneWidgets::Label(parent, "Check", position, {size, size}, size * 0.8f, "✓");
-  check->SetColor(color);
+engine::Ref<engine::SceneObject> FlowLook::Check(const engine::Ref<engine::SceneObject>& parent,
+                                                 engine::Vector3 position, float size, engine::Color color) {
+  engine::Ref<engine::SceneObject> check = SceneWidgets::Box(parent, "Check", position, {size, size});
+  const float stroke = size * 0.16f;
+  // The short stroke down to the corner, then the long one up to the right.
+  Stroke(check, "Short", {-size * 0.2f, -size * 0.04f, 0.0f}, {stroke, size * 0.42f}, color, 45.0f);
+  Stroke(check, "Long", {size * 0.1f, size * 0.06f, 0.0f}, {stroke, size * 0.72f}, color, -40.0f);
   return check;
+}
+
+engine::Ref<engine::SceneObject> FlowLook::Chevron(const engine::Ref<engine::SceneObject>& parent,
+                                                   engine::Vector3 position, float size, engine::Color color) {
+  engine::Ref<engine::SceneObject> chevron = SceneWidgets::Box(parent, "Chevron", position, {size, size});
+  const engine::Vector2 bar{size * 0.16f, size * 0.58f};
+  Stroke(chevron, "Upper", {0.0f, size * 0.19f, 0.0f}, bar, color, -45.0f);
+  Stroke(chevron, "Lower", {0.0f, -size * 0.19f, 0.0f}, bar, color, 45.0f);
+  return chevron;
+}
+
+engine::Ref<engine::SceneObject> FlowLook::Cross(const engine::Ref<engine::SceneObject>& parent,
+                                                 engine::Vector3 position, float size, engine::Color color) {
+  engine::Ref<engine::SceneObject> cross = SceneWidgets::Box(parent, "Cross", position, {size, size});
+  const engine::Vector2 bar{size * 0.16f, size};
+  Stroke(cross, "Rising", {}, bar, color, 45.0f);
+  Stroke(cross, "Falling", {}, bar, color, -45.0f);
+  return cross;
 }
 
 }  // namespace scene

@@ -45,11 +45,20 @@ class FlowLook {
   static engine::Ref<engine::SceneObject> Padlock(const engine::Ref<engine::SceneObject>& parent,
                                                   engine::Vector3 position, float height, engine::Color color,
                                                   engine::Color background);
+  // Makes an on/off slider a switch of that size: a pill with a sliding knob, amber when on,
+  // flipped by a press anywhere on it.
+  static void ShowAsSwitch(const engine::Ref<engine::Slider>& slider, engine::Vector2 size);
   // Makes a slider show its value: an amber fill, and a knob when the player moves it.
   static void ShowValue(const engine::Ref<engine::Slider>& slider, bool knob);
-  // A check mark glyph of that size.
-  static engine::Ref<engine::Text> Check(const engine::Ref<engine::SceneObject>& parent, engine::Vector3 position,
-                                         float size, engine::Color color);
+  // A check mark of that size, drawn as two rounded strokes (no font has to hold the glyph).
+  static engine::Ref<engine::SceneObject> Check(const engine::Ref<engine::SceneObject>& parent,
+                                                engine::Vector3 position, float size, engine::Color color);
+  // A chevron pointing left, two rounded strokes, for back buttons.
+  static engine::Ref<engine::SceneObject> Chevron(const engine::Ref<engine::SceneObject>& parent,
+                                                  engine::Vector3 position, float size, engine::Color color);
+  // A cross of that size, two rounded strokes, for close buttons.
+  static engine::Ref<engine::SceneObject> Cross(const engine::Ref<engine::SceneObject>& parent,
+                                                engine::Vector3 position, float size, engine::Color color);
 };
 
 }  // namespace scene

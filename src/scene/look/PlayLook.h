@@ -44,7 +44,13 @@ inline constexpr float kPivotScale = 270.0f / 35.0f;
 // A tile 170 pixels across, its letter about 96 pixels, in the pivot's units.
 inline constexpr float kTileSize = 170.0f / kPivotScale;
 inline constexpr float kTileLetterSize = 96.0f / kPivotScale;
-// The trace's thick end about 36 pixels wide.
-inline constexpr float kLineWidthMultiplier = 36.0f / (0.4f * kPivotScale);
+// The trace: thin and half clear where it starts, its thick end about 36 pixels wide, joins and
+// ends rounded.
+inline constexpr float kTraceStartWidth = 0.15f;
+inline constexpr float kTraceEndWidth = 0.4f;
+inline constexpr engine::Color kTraceStart{1.0f, 1.0f, 1.0f, 0.5f};
+inline constexpr engine::Color kTraceEnd{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr int kTraceRoundingVertices = 50;
+inline constexpr float kLineWidthMultiplier = 36.0f / (kTraceEndWidth * kPivotScale);
 
 }  // namespace scene::playlook

@@ -41,6 +41,13 @@ engine::Ref<engine::Button> SceneWidgets::LabelledButton(const engine::Ref<engin
   return button;
 }
 
+void SceneWidgets::ScaleLabel(const engine::Ref<engine::Text>& label, float factor) {
+  engine::SceneObject& object = *label->Object();
+  object.SetLocalScale(object.LocalScale() * factor);
+  object.SetSize(object.Size() / factor);
+  label->SetFontSize(label->FontSize() / factor);
+}
+
 engine::Ref<engine::Text> SceneWidgets::ButtonLabel(const engine::Ref<engine::Button>& button) {
   engine::Ref<engine::SceneObject> label = button->Object()->FindChild("Label");
   return label ? label->GetComponent<engine::Text>() : engine::Ref<engine::Text>();

@@ -44,6 +44,10 @@ class SceneWidgets {
   // A rounded button with a label child named "Label".
   static engine::Ref<engine::Button> LabelledButton(const engine::Ref<engine::SceneObject>& parent, std::string name,
                                                     engine::Vector3 position, engine::Vector2 size);
+  // Scales a label's object by factor and shrinks its box by as much, so the box stays where it
+  // was on screen while every font size set on the label later reads factor times larger: for
+  // labels whose font sizes are given in units of another scale.
+  static void ScaleLabel(const engine::Ref<engine::Text>& label, float factor);
   // The label of a button made by LabelledButton.
   static engine::Ref<engine::Text> ButtonLabel(const engine::Ref<engine::Button>& button);
   // A horizontal 0..1 slider; whole numbers make it an on/off slider.

@@ -106,22 +106,22 @@ TEST_F(PlayEndToEndTest, AWholeLevelPaysALetterACoinSavesEachWordAndComesBackFou
     EXPECT_EQ(game->Do("state")["coins"], 453);
     EXPECT_EQ(StoredWord(StoredPlayer(*game), "cat")["wordPassed"], true) << "saved after the first word";
     EXPECT_EQ(StoredPlayer(*game)["Coins"], 453);
-    EXPECT_EQ(play["current"], 2) << "the right card is open, so the bar moves left to it";
-
-    game->Trace("cast");
-    game->Do("advance 3");
-    play = game->Play();
-    EXPECT_EQ(play["coinCounter"], 457);
-    EXPECT_EQ(play["current"], 1);
-    EXPECT_EQ(StoredWord(StoredPlayer(*game), "cast")["wordPassed"], true);
+    EXPECT_EQ(play["current"], 1) << "the right card is open, so the bar moves left to it";
 
     game->Trace("act");
+    game->Do("advance 3");
+    play = game->Play();
+    EXPECT_EQ(play["coinCounter"], 456);
+    EXPECT_EQ(play["current"], 2);
+    EXPECT_EQ(StoredWord(StoredPlayer(*game), "act")["wordPassed"], true);
+
+    game->Trace("cast");
     game->Do("advance 3");
     const Json state = game->Do("state");
     // The chapter file keeps this one level (the other has a word too short), so it ends the chapter.
     EXPECT_EQ(state["coins"], 520) << "ten letters and the chapter's reward of 60";
     EXPECT_EQ(state["popups"], Json::array({"LocationCompletePopup"})) << "the ring rolled out before the popup";
-    EXPECT_EQ(StoredWord(StoredPlayer(*game), "act")["wordPassed"], true);
+    EXPECT_EQ(StoredWord(StoredPlayer(*game), "cast")["wordPassed"], true);
     EXPECT_EQ(game->Quit(), 0);
   }
   auto again = Open(0, kPlayChapter, "open-level 1 1", false);
@@ -133,6 +133,25 @@ TEST_F(PlayEndToEndTest, AWholeLevelPaysALetterACoinSavesEachWordAndComesBackFou
   }
   again->Do(std::string("down @") + again->TileOf("c"));
   EXPECT_EQ(again->Play()["lineIsDrawing"], false) << "a finished level takes no trace";
+}
+
+TEST_F(PlayEndToEndTest, AHalfSolvedLevelReopensOnItsFirstOpenCardWithALiveRing) {
+  {
+    auto game = Open(450);
+    game->Trace("cat");
+    game->Do("advance 3");
+    EXPECT_EQ(game->Quit(), 0);
+  }
+  auto again = Open(0, kPlayChapter, "open-level 1 1", false);
+  Json play = again->Play();
+  EXPECT_EQ(play["cards"][0]["matched"], true);
+  EXPECT_EQ(play["cards"][0]["slots"], "CAT") << "a found card shows its word whole";
+  EXPECT_EQ(play["current"], 1) << "the first card still to be found is in view";
+  again->Trace("act");
+  again->Do("advance 3");
+  play = again->Play();
+  EXPECT_EQ(play["cards"][1]["matched"], true) << "the ring takes the trace";
+  EXPECT_EQ(play["current"], 2);
 }
 
 TEST_F(PlayEndToEndTest, AWrongTraceFlashesAndEmptiesTheSlotsOneByOne) {
@@ -165,7 +184,7 @@ TEST_F(PlayEndToEndTest, AWrongTraceFlashesAndEmptiesTheSlotsOneByOne) {
 
 TEST_F(PlayEndToEndTest, SteppingBackTakesTheLastTileOffAndLinesFollowTheFingerInTheSameFrame) {
   auto game = Open(450);
-  game->Do("drag DefenitionBar -400 0");  // to "cast": a word longer than the three tiles traced
+  game->Do("drag DefenitionBar 400 0");  // to "cast": a word longer than the three tiles traced
   game->Do("advance 0.5");
   ASSERT_EQ(game->Play()["current"], 2);
   const std::string c = game->TileOf("c");
@@ -253,7 +272,7 @@ TEST_F(PlayEndToEndTest, AHintNeedsThirtyCoinsRevealsTheLeftmostSlotAndComesBack
 
 TEST_F(PlayEndToEndTest, TheDefinitionBarSwipesRoundItsThreeCards) {
   auto game = Open(450);
-  for (const int expected : {2, 1, 0}) {
+  for (const int expected : {1, 2, 0}) {
     game->Do("drag DefenitionBar -400 0");
     game->Do("advance 0.5");
     EXPECT_EQ(game->Play()["current"], expected);
@@ -269,7 +288,7 @@ TEST_F(PlayEndToEndTest, TheDefinitionBarSwipesRoundItsThreeCards) {
   }
   EXPECT_EQ(frames, 13) << "the 0.2 s move, ended in the frame after its tween";
   play = game->Play();
-  EXPECT_EQ(play["current"], 2);
+  EXPECT_EQ(play["current"], 1);
   game->Do("drag DefenitionBar 250 0");
   game->Do("advance 0.5");
   EXPECT_EQ(game->Play()["current"], 0) << "a drag to the right brings the left card";

@@ -59,10 +59,11 @@ class TutorialEndToEndTest : public testing::Test {
     }
     return std::nullopt;
   }
-  // Steps 1 and 2 as a player does them: the swipe once it is allowed, then the wait for the trace.
+  // Steps 1 and 2 as a player does them: the swipe (to the left card, "cast") once it is allowed,
+  // then the wait for the trace.
   static void ReachTracing(PlaySession& game) {
     FramesUntil(game, [](const Json& s) { return s["tutorial"]["allowSwipe"] == true; });
-    game.Do("drag DefenitionBar -400 0");
+    game.Do("drag DefenitionBar 400 0");
     FramesUntil(game, [](const Json& s) { return s["tutorial"]["allowLine"] == true; });
   }
   // Every way off the play screen, and the mix and hint buttons, refused while a step runs.
@@ -105,8 +106,8 @@ TEST_F(TutorialEndToEndTest, StepOneShowsThePointerThenSwipesTheBarThereAndBackT
   const std::vector<std::pair<int, std::string>> expected{
       {60, "DefenitionBar \"DefenitionBarTutorialal\" card 0"},
       {90, "DefenitionBar \"DefenitionBarTutorialal\" card 0 moving"},
-      {103, "DefenitionBar \"DefenitionBarTutorialal\" card 2"},
-      {120, "DefenitionBar \"DefenitionBarTutorialal\" card 2 moving"},
+      {103, "DefenitionBar \"DefenitionBarTutorialal\" card 1"},
+      {120, "DefenitionBar \"DefenitionBarTutorialal\" card 1 moving"},
       {133, "DefenitionBar \"DefenitionBarTutorialal\" card 0"},
       {150, "DefenitionBar \"DefenitionBarTutorialal\" card 0 swipe"},
   };
@@ -134,13 +135,13 @@ TEST_F(TutorialEndToEndTest, NothingButTheAllowedMoveGetsThroughInTheFirstTwoAnd
   EXPECT_EQ(state["tutorial"]["swiping"], false);
   game->Do("drag DefenitionBar -400 0");
   FramesUntil(*game, [](const Json& s) { return s["tutorial"]["swiping"] == false; });
-  EXPECT_EQ(game->Play()["current"], 2) << "the same drag once it is allowed";
+  EXPECT_EQ(game->Play()["current"], 1) << "the same drag once it is allowed";
 }
 
 TEST_F(TutorialEndToEndTest, TheSwipeStartsTheCircleStepNextFrameAndTheFirstTraceTheHintStepOnRelease) {
   auto game = Open();
   FramesUntil(*game, [](const Json& s) { return s["tutorial"]["allowSwipe"] == true; });
-  game->Do("drag DefenitionBar -400 0");
+  game->Do("drag DefenitionBar 400 0");
   FramesUntil(*game, [](const Json& s) { return s["tutorial"]["swiping"] == false; });
   Json t = Tutorial(*game);
   EXPECT_EQ(t["playing"], true);
@@ -272,13 +273,13 @@ TEST_F(TutorialEndToEndTest, ACardFoundInAnEarlierTutorialDoesNotHoldTheCircleSt
   }
   auto game = Open(false);
   FramesUntil(*game, [](const Json& s) { return s["tutorial"]["allowSwipe"] == true; });
-  game->Do("drag DefenitionBar -400 0");
+  game->Do("drag DefenitionBar 400 0");
   FramesUntil(*game, [](const Json& s) { return s["tutorial"]["allowLine"] == true; });
   Json state = game->Do("state");
   ASSERT_EQ(state["play"]["cards"][2]["matched"], true);
   ASSERT_EQ(state["play"]["current"], 2) << "the swipe brought the found card";
   EXPECT_EQ(state["tutorial"]["allowSwipe"], true) << "no trace can start here, so the bar may move on";
-  game->Do("drag DefenitionBar -400 0");
+  game->Do("drag DefenitionBar 400 0");
   FramesUntil(*game, [](const Json& s) { return s["tutorial"]["swiping"] == false; });
   FramesUntil(*game, [](const Json& s) { return s["tutorial"]["allowLine"] == true; });
   state = game->Do("state");
