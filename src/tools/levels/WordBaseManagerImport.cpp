@@ -5,7 +5,6 @@
 #include "platform/base/Text.h"
 #include "tools/common/HugePages.h"
 #include "tools/common/ParallelRanges.h"
-#include "tools/common/ReleasePages.h"
 #include "tools/dictionary/ClearExtraSpaces.h"
 #include "tools/dictionary/DictionaryTextDecoder.h"
 #include "tools/dictionary/DictionaryWordBase.h"
