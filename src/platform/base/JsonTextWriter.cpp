@@ -180,7 +180,7 @@ std::size_t JsonTextWriter::WriteElementsInParts(std::size_t count, const Elemen
     return count;
   }
   // Handed on as it goes: a round of elements at a time, so only a round is ever held.
-  const std::size_t round = static_cast<std::size_t>(threads_) * kElementsPerPart * 4;
+  const std::size_t round = static_cast<std::size_t>(threads_) * kElementsPerPart;
   for (std::size_t begin = 0; begin < count; begin += round) {
     WriteRangeInParts(begin, std::min(count, begin + round), element);
     drain_(out_);
