@@ -12,8 +12,10 @@
 #include "tools/levels/BuildChaptersCommand.h"
 #include "tools/levels/GenerateLevelsCommand.h"
 #include "tools/levels/ImportDictionaryCommand.h"
+#include "tools/levels/OrderLevelsCommand.h"
 
 #if GLOSSRING_TOOLS_CURATION
+#include "tools/curation/CardTableCommand.h"
 #include "tools/curation/CurateCommand.h"
 #endif
 #if GLOSSRING_TOOLS_WORDNET
@@ -34,9 +36,11 @@ int Run(int argc, char** argv) {
 #endif
 #if GLOSSRING_TOOLS_CURATION
   tools::RegisterCurateCommand(app);
+  tools::RegisterCardTableCommand(app);
 #endif
   tools::RegisterImportDictionaryCommand(app);
   tools::RegisterGenerateLevelsCommand(app);
+  tools::RegisterOrderLevelsCommand(app);
   tools::RegisterBuildChaptersCommand(app);
 
   try {

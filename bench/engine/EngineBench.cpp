@@ -122,7 +122,12 @@ void BM_ScreenshotPng(benchmark::State& state) {
   raster::OffscreenRenderer renderer(fonts, "/nonexistent");
   renderer.Render(scene.world);
   const std::string file = ScratchPng();
-  for (auto _ : state) renderer.Target().SavePng(file);
+  for (auto _ : state) {
+    if (!renderer.Target().SavePng(file).empty()) {
+      state.SkipWithError("the screenshot was not written");
+      break;
+    }
+  }
   state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
   std::filesystem::remove(file);
 }

@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <memory>
 #include <numbers>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,7 @@ struct GameScreen {
 
   GameScreen(bool firstRun, const std::string& screen, const std::string& popup) {
     KeyValueStore::SetCurrent(store.get());
-    if (!firstRun) store->Set("Player", kAnswered);
+    if (!firstRun && !store->Set("Player", kAnswered)) throw std::runtime_error("the store refused the profile");
     scene::GameScene::Build(world, scene::GameOptions{"en", {}});
     world.StepFrames(5);
     if (!screen.empty()) {

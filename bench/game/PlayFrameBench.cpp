@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include "game/flow/MainGameManager.h"
 #include "game/play/WordCirlceController.h"
@@ -41,7 +42,10 @@ struct PlayScene {
     std::ofstream(file) << kChapter;
     store = engine::KeyValueStore::OpenInMemory();
     engine::KeyValueStore::SetCurrent(store.get());
-    store->Set("Player", R"({"Coins":450,"SoundVolume":1,"gender":"male","age":"belowEighteen","tutorialWatched":true})");
+    if (!store->Set("Player",
+                    R"({"Coins":450,"SoundVolume":1,"gender":"male","age":"belowEighteen","tutorialWatched":true})")) {
+      throw std::runtime_error("the store refused the profile");
+    }
     engine::Random::Seed(1);
     world = std::make_unique<engine::World>();
     game = scene::GameScene::Build(*world, scene::GameOptions{"en", file.string()}).Game();

@@ -53,7 +53,10 @@ void BM_SessionOfProfileSaves(benchmark::State& state) {
   std::uintmax_t largestWal = 0;
   int n = 0;
   for (auto _ : state) {
-    store->Set("Player", Text(70000, n++));
+    if (!store->Set("Player", Text(70000, n++))) {
+      state.SkipWithError("the store refused a save");
+      break;
+    }
     state.PauseTiming();
     largestWal = std::max(largestWal, SizeOf(scratch.Wal()));
     state.ResumeTiming();

@@ -16,8 +16,8 @@ namespace data {
 
 struct User {
   std::string Name;
-  std::int32_t LastWordIndex = 0;
-  std::vector<std::int32_t> ActivetedTipIndexes;
+  std::int32_t LastWordIndex = 0;                   // kept for the record format
+  std::vector<std::int32_t> ActivetedTipIndexes;    // kept for the record format
   std::int32_t Coins = 0;
   float MusicVolume = 0.0f;
   float SoundVolume = 0.0f;

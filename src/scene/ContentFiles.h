@@ -14,7 +14,7 @@ class ContentFiles {
   // else the source tree's; the first of those paths when neither exists.
   static std::filesystem::path ChapterFile(const std::string& languageCode);
   // The whole file as text; nothing when it cannot be opened.
-  static std::optional<std::string> ReadText(const std::filesystem::path& path);
+  [[nodiscard]] static std::optional<std::string> ReadText(const std::filesystem::path& path);
 };
 
 }  // namespace scene

@@ -6,6 +6,7 @@
 #include "game/ui/CardDots.h"
 #include "game/ui/MenuSwiper.h"
 #include "platform/widgets/TextFit.h"
+#include "scene/look/LetterLook.h"
 #include "scene/look/PlayLook.h"
 #include "scene/look/SceneWidgets.h"
 
@@ -33,7 +34,9 @@ engine::Ref<LetterController> BuildSlot(const engine::Ref<engine::SceneObject>& 
   slot->SetLocalScale({5.0f, 5.0f, 5.0f});
   engine::Ref<engine::Image> face =
       Plain(slot, "Face", {}, {kSlotSize - 1.2f, kSlotSize - 1.2f}, engine::Color::White(), 3.0f);
+  engine::Ref<engine::Image> empty = Plain(slot, "Empty", {}, {kSlotSize - 1.2f, kSlotSize - 1.2f}, kSlotFill, 3.0f);
   engine::Ref<engine::Text> letter = SceneWidgets::Label(slot, "Text", {0.0f, 0.6f, 0.0f}, {kSlotSize, kSlotSize}, 11.0f);
+  engine::Ref<engine::Image> hintDot = Plain(slot, "HintDot", {0.0f, -7.2f, 0.0f}, {2.2f, 2.2f}, kRight, 1.1f);
   letter->SetFont(kLetterFont);
   letter->SetWrapLines(false);
   engine::Ref<engine::Image> coin = Plain(slot, "Coin", {}, {10.0f, 10.0f}, kCoin, 5.0f);
@@ -49,6 +52,12 @@ engine::Ref<LetterController> BuildSlot(const engine::Ref<engine::SceneObject>& 
   controller->SelectedLeterTextColor = kAmberInk;
   controller->MatchedColor = kMatchedSlot;
   controller->IsWordBarLetter = true;
+  auto look = slot->AddComponent<LetterLook>();
+  look->Letter = controller;
+  look->Fill = empty->Object();
+  look->HintDot = hintDot->Object();
+  look->HintDot->SetActive(false);
+  look->HintInk = kRight;
   slot->SetActive(false);
   return controller;
 }
@@ -62,6 +71,7 @@ engine::Ref<WordItemController> BuildCard(const engine::Ref<engine::SceneObject>
 
   item->WordDefenition = SceneWidgets::Label(card, "Defenition", {0.0f, 80.0f, 0.0f}, {760.0f, 330.0f}, 52.0f);
   item->WordDefenition->SetColor(kPaperInk);
+  SceneWidgets::MakeBody(item->WordDefenition);
   auto fit = item->WordDefenition->Object()->AddComponent<engine::TextFit>();
   fit->MaxSize = 52.0f;
   fit->MinSize = 36.0f;

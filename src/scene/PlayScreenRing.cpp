@@ -4,6 +4,7 @@
 
 #include "game/play/WordCirlceController.h"
 #include "scene/look/RingFit.h"
+#include "scene/look/LetterLook.h"
 #include "scene/look/PlayLook.h"
 #include "scene/look/SceneWidgets.h"
 
@@ -26,6 +27,7 @@ engine::Ref<LetterController> BuildTile(const engine::Ref<engine::SceneObject>& 
   engine::Ref<engine::Image> rim = Disc(pivot, "Letter" + std::to_string(index), {}, kTileSize, kTileRim);
   engine::Ref<engine::SceneObject> tile(rim->Object());
   engine::Ref<engine::Image> face = Disc(tile, "Face", {}, kTileSize * 0.92f, engine::Color::White());
+  engine::Ref<engine::Image> traced = Disc(tile, "Traced", {}, kTileSize * 0.92f, kAmber);
   engine::Ref<engine::Text> letter = SceneWidgets::Label(tile, "Text", {0.0f, kTileSize * 0.03f, 0.0f},
                                                          {kTileSize, kTileSize}, kTileLetterSize);
   letter->SetFont(kLetterFont);
@@ -35,9 +37,14 @@ engine::Ref<LetterController> BuildTile(const engine::Ref<engine::SceneObject>& 
   controller->text = letter;
   controller->BackGroundImage = face;
   controller->NormalLeterTextColor = kTileInk;
-  controller->SelectedLeterTextColor = kAmberInk;
+  // A traced tile's disc fills amber; its letter stays dark on it.
+  controller->SelectedLeterTextColor = kButtonInk;
   controller->MatchedColor = kMatchedSlot;
   controller->IsWordBarLetter = false;
+  auto look = tile->AddComponent<LetterLook>();
+  look->Letter = controller;
+  look->Fill = traced->Object();
+  look->Fill->SetActive(false);
   tile->SetActive(false);
   return controller;
 }

@@ -9,6 +9,7 @@
 #include "scene/look/CoinCountLook.h"
 #include "scene/look/FlowLook.h"
 #include "scene/look/PopupShades.h"
+#include "scene/look/PriceCoinLook.h"
 #include "scene/look/SceneWidgets.h"
 #include "scene/look/ToggleLook.h"
 #include "game/ui/LevelCompletePopupController.h"
@@ -49,6 +50,7 @@ engine::Ref<engine::Text> Body(const engine::Ref<engine::SceneObject>& card, std
                                float size) {
   engine::Ref<engine::Text> body = SceneWidgets::Label(card, std::move(name), {0.0f, y, 0.0f}, {840.0f, height}, size);
   body->SetColor(palette::kPaperInk);
+  SceneWidgets::MakeBody(body);
   return body;
 }
 
@@ -252,7 +254,9 @@ void PopupScreens::BuildQuestions(const SceneParts& parts, const engine::Ref<eng
   engine::Ref<engine::SceneObject> hint = Popup(popups, "BuyTipPopup", 800.0f);
   parts.game->HintPriceLabel = Body(Card(hint), "HintPriceLabel", 150.0f, 260.0f, 72.0f);
   // The price line ends in blanks before its question mark: the coin stands there.
-  FlowLook::Coin(Card(hint), "PriceCoin", {105.0f, 105.0f, 0.0f}, 70.0f);
+  auto priceCoin = Card(hint)->AddComponent<PriceCoinLook>();
+  priceCoin->Label = parts.game->HintPriceLabel;
+  priceCoin->Coin = FlowLook::Coin(Card(hint), "PriceCoin", {105.0f, 105.0f, 0.0f}, 64.0f);
   auto [hintYes, hintNo] = YesNo(Card(hint), "Hint", -220.0f);
   hintNo->OnClick().AddListener(parts.game, &MainGameManager::HideBuyTipPopup);
   if (parts.game->MainWordCirlceController) {

@@ -5,6 +5,7 @@
 #include "game/play/FingerTip.h"
 #include "game/play/WordCirlceController.h"
 #include "game/ui/TutorialPointerMotion.h"
+#include "scene/look/LetterPointerAim.h"
 #include "scene/look/PlayLook.h"
 #include "scene/look/SceneWidgets.h"
 
@@ -111,6 +112,7 @@ engine::Ref<engine::Text> SpeechCard(const Pen& pen, engine::Vector3 centre, eng
   engine::Ref<engine::Text> label = SceneWidgets::Label(card, "Label", {}, textBox, kTextSize * pen.unit);
   label->SetColor(engine::Color::White());
   label->SetRaycastTarget(false);
+  SceneWidgets::MakeBody(label);
   return label;
 }
 
@@ -146,13 +148,17 @@ void BuildDefenitionPointer(const SceneParts& parts, const engine::Ref<engine::S
   Animate(pointer, Hand(pointer.pen, "Hand", {160.0f, -40.0f, 0.0f}, 0.0f, 1.0f), {-300.0f, 0.0f, 0.0f}, 1.6f);
 }
 
-// On the ring's centre: the card just above the ring, an arrow bobbing down into it.
-void BuildCirclePointer(const SceneParts& parts, const engine::Ref<engine::SceneObject>& screen) {
+// On the ring's centre: the card just above the ring, an arrow bobbing beside the first letter.
+void BuildCirclePointer(const SceneParts& parts, const engine::Ref<engine::SceneObject>& screen,
+                        const engine::Ref<WordCirlceController>& circle) {
   const PointerParts pointer =
       Pointer(parts, screen, "WordCircleTutorial", kCirclePointerScale, &MainGameManager::WordCircleTutorial);
   parts.language->WordCircleTutorial =
       SpeechCard(pointer.pen, {0.0f, 462.0f, 0.0f}, {900.0f, 150.0f}, {0.0f, 387.0f, 0.0f});
   Animate(pointer, Arrow(pointer.pen, "Arrow", {0.0f, 330.0f, 0.0f}), {0.0f, -20.0f, 0.0f}, 1.0f);
+  auto aim = pointer.object->AddComponent<LetterPointerAim>();
+  aim->Circle = circle;
+  aim->Motion = pointer.motion;
 }
 
 // On the hint button: a hand tapping it from above, the card beside it along the bottom row,
@@ -184,7 +190,7 @@ void TutorialPointers::Build(const SceneParts& parts, const engine::Ref<engine::
                              const engine::Ref<WordCirlceController>& circle) {
   BuildFingerTip(screen, circle);
   BuildDefenitionPointer(parts, screen);
-  BuildCirclePointer(parts, screen);
+  BuildCirclePointer(parts, screen, circle);
   BuildTipPointer(parts, screen);
 }
 

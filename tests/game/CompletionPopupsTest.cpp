@@ -11,7 +11,7 @@ namespace {
 class CompletionPopupsTest : public testing::Test {
  protected:
   void SetUp() override {
-    scene.store->Set("Player", R"({"Coins":100,"gender":"male","age":"belowEighteen"})");
+    EXPECT_TRUE(scene.store->Set("Player", R"({"Coins":100,"gender":"male","age":"belowEighteen"})"));
     auto card = scene.world.CreateObject("LevelCompleteCard");
     levelPopup = card->AddComponent<LevelCompletePopupController>();
     levelPopup->LevelNumber = scene.world.CreateObject("Title", card)->AddComponent<engine::Text>();

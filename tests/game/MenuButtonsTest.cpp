@@ -43,7 +43,7 @@ TEST(MenuButtonsTest, ChapterButtonShowsItsProgress) {
 
 TEST(MenuButtonsTest, LockedButtonsIgnoreThePress) {
   GameTestScene scene;
-  scene.store->Set("Player", R"({"gender":"male","age":"belowEighteen"})");
+  EXPECT_TRUE(scene.store->Set("Player", R"({"gender":"male","age":"belowEighteen"})"));
   scene.Start();
   auto chapterButton = scene.world.CreateObject("ChapterButton")->AddComponent<LocationButtonController>();
   chapterButton->EnabledContent = scene.world.CreateObject("Enabled");

@@ -10,7 +10,7 @@ namespace {
 class PopupRulesTest : public testing::Test {
  protected:
   void SetUp() override {
-    scene.store->Set("Player", R"({"gender":"male","age":"belowEighteen","MusicVolume":0.5,"SoundVolume":0.25})");
+    EXPECT_TRUE(scene.store->Set("Player", R"({"gender":"male","age":"belowEighteen","MusicVolume":0.5,"SoundVolume":0.25})"));
     scene.game->HintPriceLabel = scene.world.CreateObject("HintPriceLabel")->AddComponent<engine::Text>();
     scene.Start();
     auto selected = testdata::Chapter(0, 1);
@@ -48,7 +48,7 @@ TEST_F(PopupRulesTest, HintPopupOpensOnlyForAnOpenWordOutsideAStroke) {
   };
   for (const Case& c : cases) {
     GameTestScene fresh;
-    fresh.store->Set("Player", R"({"gender":"male","age":"belowEighteen"})");
+    EXPECT_TRUE(fresh.store->Set("Player", R"({"gender":"male","age":"belowEighteen"})"));
     fresh.Start();
     fresh.game->CurrentSelectedLocation = testdata::Chapter(0, 1);
     fresh.ShowLevel(fresh.game->CurrentSelectedLocation->Levels[0]);
@@ -68,7 +68,7 @@ TEST_F(PopupRulesTest, HintPopupShowsThePriceWhateverTheCoins) {
 TEST_F(PopupRulesTest, TutorialHintStepEndsWithTheHintButtonEvenBeforeHintsAreAllowed) {
   for (const bool allowed : {false, true}) {
     GameTestScene fresh;
-    fresh.store->Set("Player", R"({"gender":"male","age":"belowEighteen"})");
+    EXPECT_TRUE(fresh.store->Set("Player", R"({"gender":"male","age":"belowEighteen"})"));
     fresh.Start();
     fresh.game->CurrentSelectedLocation = testdata::Chapter(0, 1);
     fresh.ShowLevel(fresh.game->CurrentSelectedLocation->Levels[0]);

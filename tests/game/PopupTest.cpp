@@ -12,7 +12,7 @@ constexpr int kShakeFrames = 12;  // 0.2 s
 class PopupTest : public testing::Test {
  protected:
   void SetUp() override {
-    scene.store->Set("Player", R"({"gender":"male","age":"belowEighteen"})");
+    EXPECT_TRUE(scene.store->Set("Player", R"({"gender":"male","age":"belowEighteen"})"));
     scene.Start();
     popup = scene.game->QuitPopup;
   }

@@ -17,7 +17,7 @@ TEST(ProfileSaveRetry, AFailedSaveIsWrittenInALaterFrameWithOneLogLine) {
   ASSERT_TRUE(opened.ok()) << opened.error().message;
   scene.store = std::move(opened).value();
   engine::KeyValueStore::SetCurrent(scene.store.get());
-  scene.store->Set("Player", R"({"Coins":100,"gender":"male","age":"belowEighteen"})");
+  EXPECT_TRUE(scene.store->Set("Player", R"({"Coins":100,"gender":"male","age":"belowEighteen"})"));
   scene.Start();
 
   sqlite3* other = nullptr;

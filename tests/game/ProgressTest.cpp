@@ -12,7 +12,7 @@ namespace {
 class ProgressTest : public testing::Test {
  protected:
   void SetUp() override {
-    scene.store->Set("Player", R"({"Coins":100,"gender":"male","age":"belowEighteen"})");
+    EXPECT_TRUE(scene.store->Set("Player", R"({"Coins":100,"gender":"male","age":"belowEighteen"})"));
     scene.Start();
   }
 

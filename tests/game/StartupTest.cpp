@@ -25,7 +25,7 @@ class StartupGateTest : public testing::TestWithParam<GateCase> {};
 TEST_P(StartupGateTest, ShowsTheFirstOpenQuestionOrTheMainMenu) {
   const GateCase& c = GetParam();
   GameTestScene scene;
-  scene.store->Set("Player", c.stored);
+  EXPECT_TRUE(scene.store->Set("Player", c.stored));
   engine::Ref<engine::SceneObject> gender = scene.game->GenderPopup;
   engine::Ref<engine::SceneObject> age = scene.game->AgePopup;
   scene.Start();
@@ -77,15 +77,15 @@ TEST(StartupTest, FirstRunMakesANewProfileThatIsNotStoredYet) {
 
 TEST(StartupTest, EmptyStoredTextCountsAsNothingStored) {
   GameTestScene scene;
-  scene.store->Set("Player", "");
+  EXPECT_TRUE(scene.store->Set("Player", ""));
   scene.Start();
   EXPECT_EQ(scene.game->Player->Coins, 450);
 }
 
 TEST(StartupTest, StoredProfileKeepsItsValuesAndMissingKeysStayZero) {
   GameTestScene scene;
-  scene.store->Set("Player", R"({"Name":"Ann","MusicVolume":0.25,"SoundVolume":0.5,"AllowVibration":true,)"
-                             R"("gender":"male","age":"belowEighteen"})");
+  EXPECT_TRUE(scene.store->Set("Player", R"({"Name":"Ann","MusicVolume":0.25,"SoundVolume":0.5,"AllowVibration":true,)"
+                                         R"("gender":"male","age":"belowEighteen"})"));
   scene.Start();
   EXPECT_EQ(scene.game->Player->Name, "Ann");
   EXPECT_EQ(scene.game->Player->Coins, 0) << "a stored profile without Coins starts with none";
@@ -97,7 +97,7 @@ TEST(StartupTest, StoredProfileKeepsItsValuesAndMissingKeysStayZero) {
 TEST(StartupTest, UnreadableProfileIsKeptAsideAndANewOneStarts) {
   const std::string broken = R"({"Coins": 1200, "gender": "male",)";
   GameTestScene scene;
-  scene.store->Set("Player", broken);
+  EXPECT_TRUE(scene.store->Set("Player", broken));
   engine::LogCapture log;
   scene.Start();
 
@@ -115,7 +115,7 @@ TEST(StartupTest, UnreadableProfileIsKeptAsideAndANewOneStarts) {
 
 TEST(StartupTest, ProfileOfTheWrongShapeIsUnreadableToo) {
   GameTestScene scene;
-  scene.store->Set("Player", R"({"Coins":"many"})");
+  EXPECT_TRUE(scene.store->Set("Player", R"({"Coins":"many"})"));
   engine::LogCapture log;
   scene.Start();
   EXPECT_EQ(scene.game->Player->Coins, 450);

@@ -11,7 +11,7 @@ namespace {
 class WordCircleEdgeTest : public testing::Test {
  protected:
   void SetUp() override {
-    scene.store->Set("Player", R"({"Coins":100,"gender":"male","age":"belowEighteen","tutorialWatched":true})");
+    EXPECT_TRUE(scene.store->Set("Player", R"({"Coins":100,"gender":"male","age":"belowEighteen","tutorialWatched":true})"));
     scene.Start();
     scene.game->MainWordCirlceController->Object()->SetActive(true);
   }

@@ -71,7 +71,7 @@ class FlowSceneTest : public testing::Test {
     }
     const auto path = folder.Path() / "chapters.json";
     std::ofstream(path) << engine::ToJsonText(file);
-    store->Set("Player", engine::ToJsonText(player));
+    EXPECT_TRUE(store->Set("Player", engine::ToJsonText(player)));
     built = scene::GameScene::Build(world, scene::GameOptions{"en", path.string()});
     engine::headless::SceneCommands::Register(driver, world, nullptr);
     built.ExtendDriver(driver);

@@ -109,13 +109,13 @@ TEST_F(GameSceneTest, DriverReportsAFirstRun) {
   EXPECT_EQ(state["debugLine"], "");
   EXPECT_EQ(Ask("stored Player"), nlohmann::ordered_json::parse(R"({"ok":true,"value":null})"));
 
-  store->Set("Player", "text");
+  EXPECT_TRUE(store->Set("Player", "text"));
   EXPECT_EQ(Ask("stored Player")["value"], "text");
   EXPECT_FALSE(Ask("stored")["ok"]);
 }
 
 TEST_F(GameSceneTest, DriverReportsTheMainMenuForAnsweredQuestions) {
-  store->Set("Player", R"({"Coins":12,"gender":"male","age":"belowEighteen"})");
+  EXPECT_TRUE(store->Set("Player", R"({"Coins":12,"gender":"male","age":"belowEighteen"})"));
   Build("en");
   const auto state = Ask("state");
   EXPECT_EQ(state["screen"], "MainMenu");

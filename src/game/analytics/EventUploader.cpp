@@ -49,7 +49,7 @@ EventUploader::Attempt EventUploader::UploadOnce() {
   for (const auto& message : batch) ids.push_back(message.id);
   // Should the removal fail, the batch is sent again; each event carries its own id, so the
   // server can tell a repeat.
-  outbox_->Remove(ids);
+  (void)outbox_->Remove(ids);
   return Attempt::Accepted;
 }
 

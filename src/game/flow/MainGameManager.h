@@ -29,6 +29,7 @@
 #include "game/analytics/AnalyticsEvent.h"
 #include "game/audio/InteractibleAudioType.h"
 #include "game/flow/MainGameLevelPools.h"
+#include "game/flow/MainGameProfile.h"
 #include "game/flow/MainGameScreens.h"
 #include "game/flow/MainGameTutorialGates.h"
 #include "platform/core/Task.h"
@@ -36,10 +37,12 @@
 class LocationButtonController;
 class LevelButtonController;
 
-// One class in parts: the scene it holds (MainGameScreens), the tutorial's state and gates
-// (MainGameTutorialGates) and the generation's working lists (MainGameLevelPools), each with
-// its own list of references; the profile, the selection and the behaviour are its own.
+// One class in parts: the profile and what was paid from it (MainGameProfile), the scene it
+// holds (MainGameScreens), the tutorial's state and gates (MainGameTutorialGates) and the
+// generation's working lists (MainGameLevelPools), each part with its own list of references;
+// the selection and the behaviour are the controller's own.
 class MainGameManager : public engine::ComponentOf<MainGameManager>,
+                        public MainGameProfile,
                         public MainGameScreens,
                         public MainGameTutorialGates,
                         private MainGameLevelPools {
@@ -63,8 +66,6 @@ class MainGameManager : public engine::ComponentOf<MainGameManager>,
   // The registered controller (the newest one made), or nullptr.
   static MainGameManager* Instance();
 
-  // The profile; null until start-up has read or made it.
-  std::shared_ptr<User> Player;
 
   // Per-frame mirrors of the generated level pools' sizes.
   std::int32_t FirstLevelsCount = 0;
@@ -205,7 +206,8 @@ class MainGameManager : public engine::ComponentOf<MainGameManager>,
   // Appends text and "___" to the debug line, clearing it first when it overflows its box.
   void SetDebugText(const std::string& text);
 
-  // --- level generation (MainGameManagerGeneration.cpp): a development hook, nothing in the game calls it ---
+  // --- level generation (MainGameManagerGeneration.cpp): a development hook; named by the design;
+  // unused here (the content tools generate the levels, the tests drive it) ---
   // Gives the generator its inputs; either may be null (it then adds no words).
   void SetWordDataBases(std::shared_ptr<DataBase> nouns, std::shared_ptr<DataBase> adjectives);
   // Fills the length pools from the nouns followed by the adjectives and starts
@@ -280,9 +282,6 @@ class MainGameManager : public engine::ComponentOf<MainGameManager>,
   std::optional<std::vector<engine::Ref<LocationButtonController>>> LocationMenuButtons;
   std::optional<std::vector<engine::Ref<LevelButtonController>>> LevelMenuButtons;
   engine::RoutineHandle TutorialRoutine;
-  // The last level whose reward was paid, and how much of it.
-  std::shared_ptr<LevelCollection> paidRewardLevel_;
-  std::int32_t paidReward_ = 0;
   std::shared_ptr<DataBase> nounWordDataBase_;
   std::shared_ptr<DataBase> adjWordDataBase_;
   std::shared_ptr<DataBase> commonDataBase_;

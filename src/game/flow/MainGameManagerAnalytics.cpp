@@ -1,5 +1,7 @@
 // MainGameManager: the two analytics reports, turning an event into the service's event name
-// and properties. A client that is absent (or off) drops the event.
+// and properties. A client that is absent (or off) drops the event. The circle keeps the times an
+// event measures from, so the reports read them there; a found word's report gets its record
+// handed over by the match.
 #include "game/flow/MainGameManager.h"
 
 #include "game/analytics/AmplitudeManager.h"

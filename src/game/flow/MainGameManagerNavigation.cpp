@@ -1,6 +1,9 @@
 // MainGameManager: the screens and the moves between them: the chapters menu with its scroll,
 // a chapter's level menu, starting a level, the returns from the play screen with their
 // slide-ins and music, quitting and the back key.
+// It calls down into the play screen's circle to put a level on and roll it out, and asks it
+// whether a trace or a match runs; the circle's reports come up through the profile and
+// analytics routines, never as an answer to these calls.
 #include <string>
 
 #include "game/audio/SoundManager.h"

@@ -1,5 +1,6 @@
 // MainGameManager: opening and closing popups, with their animation and the screens' input,
-// and what each popup does when it opens or closes.
+// and what each popup does when it opens or closes. It reads the play screen's circle only to
+// tell whether a popup may open now (a trace, a found card, a finished level).
 #include <string>
 
 #include "game/audio/SoundManager.h"

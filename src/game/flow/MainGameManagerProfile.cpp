@@ -37,9 +37,11 @@ void MainGameManager::LoadPlayer() {
   auto parsed = engine::FromJson<User>(*stored);
   if (!parsed.ok()) {
     // Never lose a player's progress silently: the text stays in the store for a look later.
-    store->Set(UnreadablePlayerKey, *stored);
-    engine::Log::Write(std::string("Stored profile is unreadable (") + parsed.error().ToString() + "); kept under \"" +
-                       UnreadablePlayerKey + "\", starting a new profile");
+    const std::string kept = store->Set(UnreadablePlayerKey, *stored)
+                                 ? std::string("kept under \"") + UnreadablePlayerKey + "\""
+                                 : std::string("it could not be kept aside");
+    engine::Log::Write(std::string("Stored profile is unreadable (") + parsed.error().ToString() + "); " + kept +
+                       ", starting a new profile");
     Player = NewPlayer();
     return;
   }
@@ -55,8 +57,9 @@ void MainGameManager::SavePlayerProgress() {
     engine::Log::Write("No key-value store: profile not saved");
     return;
   }
-  // A failed save (full disk, a lock held by another process) is kept and retried from Update.
-  store->SetOrRetryLater(PlayerKey, std::move(text), engine::Time::RealtimeSinceStartup());
+  // A failed save (full disk, a lock held by another process) is kept and retried from Update,
+  // so what it says now needs no answer here.
+  (void)store->SetOrRetryLater(PlayerKey, std::move(text), engine::Time::RealtimeSinceStartup());
 }
 
 void MainGameManager::FetchProgress() {

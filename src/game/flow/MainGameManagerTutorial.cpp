@@ -1,6 +1,8 @@
 // MainGameManager: the first-play tutorial. Three steps, each a timed routine that sets the input
 // gates and shows its pointer; the input handlers of the play screen chain them (the player's
 // swipe starts the circle step, the first trace the hint step, the hint button ends it all).
+// It reads the play screen's circle only to place its pointers and to wait for a trace or a
+// match to end; the circle and the bar call back in only through those input handlers.
 #include "game/flow/MainGameManager.h"
 
 #include "game/play/WordCirlceController.h"
@@ -123,6 +125,8 @@ engine::Task MainGameManager::PlayTipTutorialAsync(float delay) {
   AllowLineWord = false;
   co_await engine::Seconds(delay);
 
+  // These watch the circle's state rather than await a routine: the step waits for the credit of a
+  // found word, not for the whole match, which goes on into the roll-out of a finished level.
   while (MainWordCirlceController && MainWordCirlceController->LineIsDrawning()) co_await engine::NextFrame{};
   while (MainWordCirlceController && MainWordCirlceController->Matching()) co_await engine::NextFrame{};
 

@@ -1,3 +1,6 @@
+// LetterController: a ring tile or an answer slot. A tile reads the game controller's tutorial
+// gates before it starts a trace (the gates live there, set by the tutorial's routines); the
+// controller never calls back into a tile.
 #include "game/play/LetterController.h"
 
 #include "game/flow/MainGameManager.h"

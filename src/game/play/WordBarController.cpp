@@ -1,3 +1,6 @@
+// WordBarController: a card's answer slots. It calls up into the game controller only for what
+// the controller owns (the profile's coins and progress, the hint popup); the controller never
+// calls back into a bar.
 #include "game/play/WordBarController.h"
 
 #include <algorithm>

@@ -38,12 +38,13 @@ class WordCirlceController : public engine::ComponentOf<WordCirlceController> {
   // The flashes of a wrong and of a found word (the scene hands over the look's colours).
   engine::Color WrongColor = engine::Color::White();
   engine::Color RightColor = engine::Color::White();
-  // Single-word set-up: its definition label, word and part of speech.
+  // Single-word set-up (SetWord): its definition label, word and part of speech. Named by the
+  // design; unused here.
   engine::Ref<engine::Text> WordDefenition;
   std::string OriginalWord;
   // The letters in the order the last shuffle placed them around the ring.
   std::string ShufledWord;
-  std::string PartOfSpeech;
+  std::string PartOfSpeech;  // of the single-word set-up; named by the design; unused here
   // The ring tiles, children of Pivot.
   std::vector<engine::Ref<LetterController>> Letters;
   // The ring's centre: the tiles stand around it and it spins during set-up and roll-out.
@@ -69,7 +70,7 @@ class WordCirlceController : public engine::ComponentOf<WordCirlceController> {
   std::vector<engine::Ref<engine::LineRenderer>> LineRenderers;
   engine::Ref<engine::SceneObject> MixButton;
   engine::Ref<engine::SceneObject> HintButton;
-  // Word bar of the single-word set-up.
+  // Word bar of the single-word set-up; named by the design; unused here.
   engine::Ref<WordBarController> AssociatedWordBarController;
   engine::Ref<engine::SceneObject> DefenitionBar;
   engine::Ref<MenuSwiper> AssociatedDefenitionBarController;
@@ -119,7 +120,7 @@ class WordCirlceController : public engine::ComponentOf<WordCirlceController> {
   void ShufleWord(const std::string& word);
   // The mix button: re-shuffles the tiles in place.
   void MixLetters();
-  // Single-word set-up; nothing in the game flow calls it.
+  // Single-word set-up. Named by the design; unused here.
   void SetWord(std::shared_ptr<data::SerializedWord> word, bool loadFromMenu);
   void RemapRefs(const engine::RefRemap& remap) override;
 

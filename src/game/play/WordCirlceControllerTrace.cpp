@@ -1,5 +1,9 @@
 // WordCirlceController: the trace (adding and taking off tiles, the lines drawn every frame, the
 // end of a trace), the word check and the match sequence, and the hint.
+// The match reports up to the game controller, which owns the profile, the analytics and the
+// screens: the found word and its record, then the completion popup. The controller calls into
+// the circle for other reasons only (a level to put on screen, whether a trace or a match is
+// running before it opens a popup or leaves the screen), so no data goes round.
 #include <algorithm>
 
 #include "game/audio/SoundManager.h"

@@ -21,8 +21,8 @@ class WordItemController : public engine::ComponentOf<WordItemController> {
   engine::Ref<engine::Text> WordDefenition;
   // The answer word.
   std::string OriginalWord;
-  std::string ShufledWord;
-  std::string PartOfSpeech;
+  std::string ShufledWord;  // named by the design; unused here
+  std::string PartOfSpeech;  // named by the design; unused here (set from the record, read by nothing)
   engine::Ref<WordBarController> AssociatedWordBarController;
 
   // The definition text shown: the first non-empty part before a ";".
@@ -30,7 +30,7 @@ class WordItemController : public engine::ComponentOf<WordItemController> {
   // Whether this card's word has been found.
   bool WordIsMatched() const { return wordIsMatched_; }
   void SetWordIsMatched(bool matched) { wordIsMatched_ = matched; }
-  bool Matching() const { return matching_; }
+  bool Matching() const { return matching_; }  // named by the design; unused here
   WordCirlceController* AssociatedWordCirlceController() const;
 
   // Fills the card from a word record: word, definition, slots, stored hints, a found word whole.

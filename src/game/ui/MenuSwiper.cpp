@@ -1,3 +1,7 @@
+// MenuSwiper: the definition bar's swipe round its three cards. It asks the circle whether a
+// trace or a match runs (no swipe then) and tells it the card now in the middle; the circle calls
+// it to reset the bar and to swipe on to an open card after a found word. Each direction carries
+// its own information, nothing is handed back.
 #include "game/ui/MenuSwiper.h"
 
 #include "game/flow/MainGameManager.h"

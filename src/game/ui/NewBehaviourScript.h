@@ -1,6 +1,6 @@
 #pragma once
 // A component with empty first-frame and per-frame hooks: it can sit on a scene object and
-// does nothing there.
+// does nothing there. Named by the design; unused here.
 
 #include "platform/core/ComponentOf.h"
 

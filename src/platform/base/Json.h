@@ -57,7 +57,7 @@ void AppendJsonText(std::string& out, const T& value, int indent = -1, int threa
 // so a long list's text is never held whole; the pieces join to the text ToJsonText gives.
 // threads as for AppendJsonText. False once a write returned false (no more are made).
 template <class T>
-bool WriteJsonText(const T& value, const std::function<bool(std::string_view piece)>& write, int indent = -1,
+[[nodiscard]] bool WriteJsonText(const T& value, const std::function<bool(std::string_view piece)>& write, int indent = -1,
                    int threads = 1) {
   std::string buffer;
   bool ok = true;

@@ -342,10 +342,18 @@ bool JsonCursor::SkipValue() {
     Number number;
     bool flag = false;
     switch (Peek()) {
-      case Kind::Null: ReadNull(); break;
-      case Kind::Boolean: ReadBoolean(flag); break;
-      case Kind::Number: ReadNumber(number); break;
-      case Kind::String: ReadStringToken(ignored, scratch); break;
+      case Kind::Null:
+        if (!ReadNull()) return false;
+        break;
+      case Kind::Boolean:
+        if (!ReadBoolean(flag)) return false;
+        break;
+      case Kind::Number:
+        if (!ReadNumber(number)) return false;
+        break;
+      case Kind::String:
+        if (!ReadStringToken(ignored, scratch)) return false;
+        break;
       case Kind::Array:
         ++pos_;
         insideObject.push_back(false);

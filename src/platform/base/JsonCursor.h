@@ -47,15 +47,15 @@ class JsonCursor {
   // The kind of the next value (whitespace skipped); Bad at the end or on a stray character.
   Kind Peek();
 
-  bool ReadNull();
-  bool ReadBoolean(bool& out);
-  bool ReadNumber(Number& out);
+  [[nodiscard]] bool ReadNull();
+  [[nodiscard]] bool ReadBoolean(bool& out);
+  [[nodiscard]] bool ReadNumber(Number& out);
   // Decodes the next string value into out, replacing what it held.
-  bool ReadString(std::string& out);
+  [[nodiscard]] bool ReadString(std::string& out);
   // Passes over the next value, however deeply nested, checking it as it goes.
   bool SkipValue();
   // The text of the next value, passed over; valid until the next call on the cursor.
-  bool TakeValueText(std::string_view& out);
+  [[nodiscard]] bool TakeValueText(std::string_view& out);
 
   // '[' then the items: NextItem is true while there is one more to read.
   bool EnterArray();
@@ -84,11 +84,11 @@ class JsonCursor {
   // Between a container's members: false (and past it) at the closing bracket, else true and
   // past the comma that must come before every member but the first.
   bool NextInContainer(char closing, bool& first);
-  bool ReadLiteral(std::string_view literal);
+  [[nodiscard]] bool ReadLiteral(std::string_view literal);
   // Reads a string token; out is a view into the window when the string has no escapes (valid
   // until the window next moves), else into scratch.
-  bool ReadStringToken(std::string_view& out, std::string& scratch);
-  bool ReadEscape(std::string& out);
+  [[nodiscard]] bool ReadStringToken(std::string_view& out, std::string& scratch);
+  [[nodiscard]] bool ReadEscape(std::string& out);
   bool ReadHex4(std::uint32_t& out);
   // Length of the well-formed UTF-8 sequence at pos_, 0 when it is not one.
   std::size_t Utf8SequenceLength();

@@ -32,7 +32,7 @@ class JsonStreamReader {
   // partly written and should be dropped). topLevelKeys, when given, gets the keys of the
   // outermost record in text order, those out has no field for included.
   template <class T>
-  bool ReadDocument(T& out, std::vector<std::string>* topLevelKeys = nullptr) {
+  [[nodiscard]] bool ReadDocument(T& out, std::vector<std::string>* topLevelKeys = nullptr) {
     topLevelKeys_ = topLevelKeys;
     return Read(out) && cursor_.AtEnd();
   }
@@ -42,15 +42,15 @@ class JsonStreamReader {
   using Number = JsonCursor::Number;
 
   template <class T>
-  bool Read(T& out);
+  [[nodiscard]] bool Read(T& out);
   template <class T>
-  bool ReadInteger(T& out);
+  [[nodiscard]] bool ReadInteger(T& out);
   template <class T>
-  bool ReadFloating(T& out);
+  [[nodiscard]] bool ReadFloating(T& out);
   template <class T>
-  bool ReadRecord(T& out);
-  bool ReadLetter(char16_t& out);
-  bool ReadTree(Json& out);
+  [[nodiscard]] bool ReadRecord(T& out);
+  [[nodiscard]] bool ReadLetter(char16_t& out);
+  [[nodiscard]] bool ReadTree(Json& out);
 
   JsonCursor cursor_;
   std::vector<std::string>* topLevelKeys_ = nullptr;  // taken by the first record read

@@ -11,7 +11,7 @@
 namespace engine {
 
 template <class T, class E = JsonError>
-class Result {
+class [[nodiscard]] Result {
   static_assert(!std::is_same_v<T, E>, "a result's value and error types must differ");
 
  public:

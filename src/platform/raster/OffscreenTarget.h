@@ -24,7 +24,7 @@ class OffscreenTarget {
   // The pixel at (x, y) as RGBA; transparent black outside the surface.
   SDL_Color PixelAt(int x, int y) const;
   // Writes the surface as a PNG; an empty string on success, else the reason.
-  std::string SavePng(const std::string& path) const;
+  [[nodiscard]] std::string SavePng(const std::string& path) const;
 
  private:
   int width_;

@@ -16,23 +16,6 @@ inline int ToPixel(float value) {
   return static_cast<int>(std::min(value, 1e8f));
 }
 
-// The columns [first, last) of a row, fy below a segment's start at x = startX, that lie within
-// reach of the segment's line (direction ux, uy) and inside [boxX0, boxX1] and [left, right):
-// only those pixels need a look.
-std::pair<int, int> ColumnsInReach(float fy, float ux, float uy, float reach, float boxX0, float boxX1, float startX,
-                                   int left, int right) {
-  float from = boxX0;
-  float to = boxX1;
-  if (std::fabs(uy) > 1e-4f) {
-    // Distance to the line is |fx * uy - fy * ux|; it stays within reach on this interval.
-    const float e0 = (fy * ux - reach) / uy;
-    const float e1 = (fy * ux + reach) / uy;
-    from = std::max(from, startX + std::min(e0, e1));
-    to = std::min(to, startX + std::max(e0, e1));
-  }
-  return {std::max(left, ToPixel(std::floor(from))), std::min(right, ToPixel(std::ceil(to)) + 1)};
-}
-
 // c (premultiplied) scaled by coverage k in 0..256.
 inline std::uint32_t Scale(std::uint32_t c, std::uint32_t k) {
   const std::uint32_t rb = ((c & 0x00FF00FFu) * k >> 8) & 0x00FF00FFu;
@@ -226,58 +209,97 @@ void PixelCanvas::BlitTransformed(const Bitmap& bitmap, SDL_FRect dst, float deg
   }
 }
 
+// What a segment's pixels need of it, worked out once.
+struct PixelCanvas::SegmentFrame {
+  float dx, dy, length, ux, uy, reach;
+  int y0, y1;          // rows it may touch, within the clip
+  float boxX0, boxX1;  // columns it may touch
+  std::uint32_t ca, cb;
+};
+
+namespace {
+
+// Segments of a line compared pairwise for where they may overlap; a longer line goes through
+// the mask whole.
+constexpr std::size_t kSegmentsToSort = 32;
+
+bool Frame(const Segment& g, int top, int bottom, PixelCanvas::SegmentFrame& f) {
+  f.dx = g.b.x - g.a.x;
+  f.dy = g.b.y - g.a.y;
+  f.length = std::hypot(f.dx, f.dy);
+  if (!(f.length > 1e-4f) || !std::isfinite(f.length)) return false;
+  f.ux = f.dx / f.length;
+  f.uy = f.dy / f.length;
+  f.reach = std::max(g.radiusA, g.radiusB) + 1.0f;
+  f.y0 = std::max(top, ToPixel(std::floor(std::min(g.a.y, g.b.y) - f.reach)));
+  f.y1 = std::min(bottom, ToPixel(std::ceil(std::max(g.a.y, g.b.y) + f.reach)));
+  f.boxX0 = std::min(g.a.x, g.b.x) - f.reach;
+  f.boxX1 = std::max(g.a.x, g.b.x) + f.reach;
+  f.ca = Bitmap::Premultiplied(g.colorA);
+  f.cb = Bitmap::Premultiplied(g.colorB);
+  return f.y0 < f.y1;
+}
+
+
+// The columns [first, last) of a row, fy below the segment's start g.a, that lie within reach
+// of the segment's line and inside its box and [left, right): only those pixels need a look.
+std::pair<int, int> ColumnsInReach(const PixelCanvas::SegmentFrame& f, const Segment& g, float fy, int left, int right) {
+  float from = f.boxX0;
+  float to = f.boxX1;
+  if (std::fabs(f.uy) > 1e-4f) {
+    // Distance to the line is |fx * uy - fy * ux|; it stays within reach on this interval.
+    const float e0 = (fy * f.ux - f.reach) / f.uy;
+    const float e1 = (fy * f.ux + f.reach) / f.uy;
+    from = std::max(from, g.a.x + std::min(e0, e1));
+    to = std::min(to, g.a.x + std::max(e0, e1));
+  }
+  return {std::max(left, ToPixel(std::floor(from))), std::min(right, ToPixel(std::ceil(to)) + 1)};
+}
+
+// Signed distance from the pixel centre (fx, fy) (relative to g.a, along the segment by along)
+// to the segment's edge, negative inside: a round end is a disc, a flat end stops at its point.
+inline float Outside(const Segment& g, const PixelCanvas::SegmentFrame& f, float fx, float fy, float along) {
+  const float across = std::fabs(fx * f.uy - fy * f.ux);
+  if (along < 0.0f) return g.roundA ? std::hypot(fx, fy) - g.radiusA : std::max(across - g.radiusA, -along);
+  if (along > f.length) {
+    return g.roundB ? std::hypot(fx - f.dx, fy - f.dy) - g.radiusB : std::max(across - g.radiusB, along - f.length);
+  }
+  return across - (g.radiusA + (g.radiusB - g.radiusA) * along / f.length);
+}
+
+}  // namespace
+
 void PixelCanvas::BlendSegment(const Segment& g) {
-  const float dx = g.b.x - g.a.x;
-  const float dy = g.b.y - g.a.y;
-  const float length = std::hypot(dx, dy);
-  if (!(length > 1e-4f) || !std::isfinite(length)) return;
-  const float ux = dx / length;
-  const float uy = dy / length;
-  const float reach = std::max(g.radiusA, g.radiusB) + 1.0f;
-  const int y0 = std::max(top_, ToPixel(std::floor(std::min(g.a.y, g.b.y) - reach)));
-  const int y1 = std::min(bottom_, ToPixel(std::ceil(std::max(g.a.y, g.b.y) + reach)));
-  const float boxX0 = std::min(g.a.x, g.b.x) - reach;
-  const float boxX1 = std::max(g.a.x, g.b.x) + reach;
-  const std::uint32_t ca = Bitmap::Premultiplied(g.colorA);
-  const std::uint32_t cb = Bitmap::Premultiplied(g.colorB);
-  const bool uniform = ca == cb;
-  for (int y = y0; y < y1; ++y) {
+  SegmentFrame f;
+  if (!Frame(g, top_, bottom_, f)) return;
+  const bool uniform = f.ca == f.cb;
+  for (int y = f.y0; y < f.y1; ++y) {
     const float fy = static_cast<float>(y) + 0.5f - g.a.y;
-    const auto [x0, x1] = ColumnsInReach(fy, ux, uy, reach, boxX0, boxX1, g.a.x, left_, right_);
+    const auto [x0, x1] = ColumnsInReach(f, g, fy, left_, right_);
     if (x0 >= x1) continue;
     std::uint32_t* row = Row(y);
     const auto pixels = [&](int from, int to) {
       for (int x = from; x < to; ++x) {
         const float fx = static_cast<float>(x) + 0.5f - g.a.x;
-        const float along = fx * ux + fy * uy;
-        const float across = std::fabs(fx * uy - fy * ux);
-        float outside;  // signed distance to the edge, negative inside
-        if (along < 0.0f) {
-          outside = g.roundA ? std::hypot(fx, fy) - g.radiusA : std::max(across - g.radiusA, -along);
-        } else if (along > length) {
-          outside =
-              g.roundB ? std::hypot(fx - dx, fy - dy) - g.radiusB : std::max(across - g.radiusB, along - length);
-        } else {
-          outside = across - (g.radiusA + (g.radiusB - g.radiusA) * along / length);
-        }
-        const float coverage = 0.5f - outside;
+        const float along = fx * f.ux + fy * f.uy;
+        const float coverage = 0.5f - Outside(g, f, fx, fy, along);
         if (coverage <= 0.0f) continue;
-        const float t = std::clamp(along / length, 0.0f, 1.0f);
+        const float t = std::clamp(along / f.length, 0.0f, 1.0f);
         const auto tk = static_cast<std::uint32_t>(t * 256.0f);
-        std::uint32_t color = ca == cb ? ca : Scale(ca, 256u - tk) + Scale(cb, tk);
+        std::uint32_t color = uniform ? f.ca : Scale(f.ca, 256u - tk) + Scale(f.cb, tk);
         if (coverage < 1.0f) color = Scale(color, static_cast<std::uint32_t>(coverage * 256.0f));
         row[x] = (color >> 24) == 255 ? color : Over(color, row[x]);
       }
     };
     // A line of one colour is solid well inside its edges: that run is one fill.
-    const auto [inner0, inner1] = uniform ? InnerRun(g, ux, uy, length, fy) : std::pair<int, int>{0, 0};
+    const auto [inner0, inner1] = uniform ? InnerRun(g, f.ux, f.uy, f.length, fy) : std::pair<int, int>{0, 0};
     const int solid0 = std::clamp(inner0, x0, x1);
     const int solid1 = std::clamp(inner1, solid0, x1);
     pixels(x0, solid0);
-    if ((ca >> 24) == 255u) {
-      std::fill(row + solid0, row + solid1, ca);
+    if ((f.ca >> 24) == 255u) {
+      std::fill(row + solid0, row + solid1, f.ca);
     } else {
-      BlendColorRow(row + solid0, ca, solid1 - solid0);
+      BlendColorRow(row + solid0, f.ca, solid1 - solid0);
     }
     pixels(solid1, x1);
   }
@@ -299,39 +321,6 @@ void PixelCanvas::DrawSegments(std::span<const Segment> segments, CoverageMask& 
                      mask);
   }
 }
-
-namespace {
-
-// What a segment's pixels need of it, worked out once.
-struct SegmentFrame {
-  float dx, dy, length, ux, uy, reach;
-  int y0, y1;        // rows it may touch, within the clip
-  float boxX0, boxX1;  // columns it may touch
-  std::uint32_t ca, cb;
-};
-
-// Segments of a line compared pairwise for where they may overlap; a longer line goes through
-// the mask whole.
-constexpr std::size_t kSegmentsToSort = 32;
-
-bool Frame(const Segment& g, int top, int bottom, SegmentFrame& f) {
-  f.dx = g.b.x - g.a.x;
-  f.dy = g.b.y - g.a.y;
-  f.length = std::hypot(f.dx, f.dy);
-  if (!(f.length > 1e-4f) || !std::isfinite(f.length)) return false;
-  f.ux = f.dx / f.length;
-  f.uy = f.dy / f.length;
-  f.reach = std::max(g.radiusA, g.radiusB) + 1.0f;
-  f.y0 = std::max(top, ToPixel(std::floor(std::min(g.a.y, g.b.y) - f.reach)));
-  f.y1 = std::min(bottom, ToPixel(std::ceil(std::max(g.a.y, g.b.y) + f.reach)));
-  f.boxX0 = std::min(g.a.x, g.b.x) - f.reach;
-  f.boxX1 = std::max(g.a.x, g.b.x) + f.reach;
-  f.ca = Bitmap::Premultiplied(g.colorA);
-  f.cb = Bitmap::Premultiplied(g.colorB);
-  return f.y0 < f.y1;
-}
-
-}  // namespace
 
 void PixelCanvas::DrawSegmentGroup(std::span<const Segment> segments, CoverageMask& mask) {
   // The box the group may touch, within the clip.
@@ -381,7 +370,7 @@ void PixelCanvas::DrawSegmentGroup(std::span<const Segment> segments, CoverageMa
         }
       }
       const float fy = static_cast<float>(y) + 0.5f - g.a.y;
-      const auto [x0, x1] = ColumnsInReach(fy, f.ux, f.uy, f.reach, f.boxX0, f.boxX1, g.a.x, left_, right_);
+      const auto [x0, x1] = ColumnsInReach(f, g, fy, left_, right_);
       if (x0 >= x1) continue;
       std::uint32_t* row = Row(y);
       const auto pixels = [&](int first, int last) {
@@ -391,17 +380,7 @@ void PixelCanvas::DrawSegmentGroup(std::span<const Segment> segments, CoverageMa
         for (int x = first; x < last; ++x) {
           const float fx = static_cast<float>(x) + 0.5f - g.a.x;
           const float along = fx * f.ux + fy * f.uy;
-          const float across = std::fabs(fx * f.uy - fy * f.ux);
-          float outside;  // signed distance to the edge, negative inside
-          if (along < 0.0f) {
-            outside = g.roundA ? std::hypot(fx, fy) - g.radiusA : std::max(across - g.radiusA, -along);
-          } else if (along > f.length) {
-            outside = g.roundB ? std::hypot(fx - f.dx, fy - f.dy) - g.radiusB
-                               : std::max(across - g.radiusB, along - f.length);
-          } else {
-            outside = across - (g.radiusA + (g.radiusB - g.radiusA) * along / f.length);
-          }
-          const float coverage = 0.5f - outside;
+          const float coverage = 0.5f - Outside(g, f, fx, fy, along);
           if (coverage <= 0.0f) continue;
           const float t = std::clamp(along / f.length, 0.0f, 1.0f);
           const auto tk = uniform ? 0u : static_cast<std::uint32_t>(t * 256.0f);
@@ -434,6 +413,10 @@ void PixelCanvas::DrawSegmentGroup(std::span<const Segment> segments, CoverageMa
     }
   }
 
+  BlendMask(mask, frames);
+}
+
+void PixelCanvas::BlendMask(CoverageMask& mask, std::span<const SegmentFrame> frames) {
   // Each touched pixel blended once, in the colour of the segment that covers it most.
   for (const CoverageMask::Run& run : mask.Runs()) {
     std::uint32_t* entries = mask.Entries(run.y, run.x0);

@@ -56,6 +56,9 @@ class PixelCanvas {
   // segments meet as along them. mask is scratch space, kept by the caller between lines.
   void DrawSegments(std::span<const Segment> segments, CoverageMask& mask);
 
+  // What the segment loops work out once per segment (PixelCanvas.cpp).
+  struct SegmentFrame;
+
   // premultiplied source s over destination d.
   static std::uint32_t Over(std::uint32_t s, std::uint32_t d) {
     const std::uint32_t inv = 255u - (s >> 24);
@@ -69,6 +72,9 @@ class PixelCanvas {
  private:
   void BlendSegment(const Segment& segment);
   void DrawSegmentGroup(std::span<const Segment> segments, CoverageMask& mask);
+  // Blends every pixel the group marked in mask once, in the colour of the segment covering it
+  // most, and leaves the mask empty.
+  void BlendMask(CoverageMask& mask, std::span<const SegmentFrame> frames);
   std::uint32_t* Row(int y) const {
     return reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(surface_->pixels) + y * surface_->pitch);
   }

@@ -12,7 +12,7 @@ namespace engine::raster {
 class PngWriter {
  public:
   // An empty string on success, else the reason.
-  static std::string Write(const SDL_Surface* surface, const std::string& path);
+  [[nodiscard]] static std::string Write(const SDL_Surface* surface, const std::string& path);
 };
 
 }  // namespace engine::raster

@@ -21,7 +21,7 @@ struct MachineGraphics {
 class RendererChoice {
  public:
   // "auto", "gpu" or "software"; none for anything else.
-  static std::optional<RendererKind> Parse(std::string_view name);
+  [[nodiscard]] static std::optional<RendererKind> Parse(std::string_view name);
   static const char* Name(RendererKind kind);
   // This machine's graphics as found in /dev and the environment.
   static MachineGraphics Inspect();

@@ -40,7 +40,8 @@ KeyValueStore::KeyValueStore(sqlite3* db, std::string location) : db_(db), locat
 
 KeyValueStore::~KeyValueStore() {
   if (CurrentSlot() == this) CurrentSlot() = nullptr;
-  retrying_.Flush(*this);
+  // The last try of a save still pending; a store that is going has no later one to offer.
+  (void)retrying_.Flush(*this);
   // Statements must be finalized before the connection closes.
   select_ = {};
   upsert_ = {};

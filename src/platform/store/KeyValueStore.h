@@ -39,20 +39,20 @@ class KeyValueStore {
   // The value under key, or nothing when the key is not stored (or cannot be read).
   std::optional<std::string> Get(std::string_view key) const;
   // Stores value under key, replacing the earlier one; false (and a log line) on failure.
-  bool Set(std::string_view key, std::string_view value);
+  [[nodiscard]] bool Set(std::string_view key, std::string_view value);
   // The same without the log line; LastError() says why it failed.
   bool TrySet(std::string_view key, std::string_view value);
   // Stores value under key; when that fails (disk full, locked by another process) the value is
   // kept in memory and written by a later RetryPendingWrites, or when the store closes. now is
   // any clock in seconds, the same for both calls. True when it is stored already.
-  bool SetOrRetryLater(std::string_view key, std::string value, double now);
+  [[nodiscard]] bool SetOrRetryLater(std::string_view key, std::string value, double now);
   // Retries the writes SetOrRetryLater kept, about once a second; cheap when none is waiting.
   void RetryPendingWrites(double now);
   bool HasPendingWrites() const { return retrying_.HasPending(); }
   // SQLite's message for the last failed operation.
   std::string LastError() const;
   // Removes key; true when the store no longer holds it.
-  bool Remove(std::string_view key);
+  [[nodiscard]] bool Remove(std::string_view key);
   // True when a value is stored under key.
   bool Has(std::string_view key) const;
 

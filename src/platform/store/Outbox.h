@@ -37,11 +37,11 @@ class Outbox {
   Outbox& operator=(const Outbox&) = delete;
 
   // Appends payload to channel and trims the oldest messages beyond capacity, in one transaction.
-  bool Append(std::string_view channel, std::string_view payload);
+  [[nodiscard]] bool Append(std::string_view channel, std::string_view payload);
   // The oldest messages of channel, at most limit, oldest first.
   std::vector<Message> Peek(std::string_view channel, std::size_t limit) const;
   // Removes the messages with these ids, in one transaction.
-  bool Remove(const std::vector<std::int64_t>& ids);
+  [[nodiscard]] bool Remove(const std::vector<std::int64_t>& ids);
   // Messages kept in channel.
   std::size_t Count(std::string_view channel) const;
 

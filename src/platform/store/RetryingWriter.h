@@ -21,11 +21,11 @@ class RetryingWriter {
 
   // Writes value under key now (after anything still waiting); on failure keeps it, replacing an
   // older waiting value of the key. now is any clock in seconds. True when it reached the store.
-  bool Write(KeyValueStore& store, std::string_view key, std::string value, double now);
+  [[nodiscard]] bool Write(KeyValueStore& store, std::string_view key, std::string value, double now);
   // Tries the waiting writes again when the retry interval has passed since the last try.
   void RetryIfDue(KeyValueStore& store, double now);
   // One last try of every waiting write; what still fails is logged as lost and dropped.
-  bool Flush(KeyValueStore& store);
+  [[nodiscard]] bool Flush(KeyValueStore& store);
 
   bool HasPending() const { return !pending_.empty(); }
 

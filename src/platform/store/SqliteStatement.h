@@ -21,13 +21,13 @@ class SqliteStatement {
   SqliteStatement& operator=(const SqliteStatement&) = delete;
 
   // Prepares sql on db; returns false (see sqlite3_errmsg) when it does not compile.
-  bool Prepare(sqlite3* db, std::string_view sql);
+  [[nodiscard]] bool Prepare(sqlite3* db, std::string_view sql);
   bool Valid() const { return statement_ != nullptr; }
 
   // Binds text to the 1-based parameter index; false on failure. SQLite copies the text.
-  bool BindText(int index, std::string_view text);
+  [[nodiscard]] bool BindText(int index, std::string_view text);
   // Same without the copy: text must stay alive and unchanged until the next Reset().
-  bool BindBorrowedText(int index, std::string_view text);
+  [[nodiscard]] bool BindBorrowedText(int index, std::string_view text);
   // Runs one step: SQLITE_ROW, SQLITE_DONE or an error code.
   int Step();
   // Text of a column of the current row (empty for NULL).

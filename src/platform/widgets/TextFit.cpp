@@ -12,7 +12,8 @@ constexpr const char* kEllipsis = "\xE2\x80\xA6";
 
 void TextFit::Update() {
   const Ref<Text> label = Object()->GetComponent<Text>();
-  if (label && (!hasFitted_ || label->GetText() != fitted_)) Fit();
+  // A fit holds for its text in its font: either changing makes it fit again.
+  if (label && (!hasFitted_ || label->GetText() != fitted_ || label->Font() != fittedFont_)) Fit();
 }
 
 void TextFit::Fit() {
@@ -33,6 +34,7 @@ void TextFit::Fit() {
     label->SetText(text + kEllipsis);
   }
   fitted_ = label->GetText();
+  fittedFont_ = label->Font();
   hasFitted_ = true;
 }
 

@@ -24,6 +24,7 @@ class TextFit : public ComponentOf<TextFit> {
 
  private:
   std::string fitted_;
+  std::string fittedFont_;
   bool hasFitted_ = false;
 };
 

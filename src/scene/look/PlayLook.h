@@ -28,6 +28,7 @@ inline constexpr engine::Color kPaper = Hex(0xFFFAF0);
 inline constexpr engine::Color kPaperInk = Hex(0x2A2A2A);
 inline constexpr engine::Color kPaperRim = Hex(0xE8DCC6);
 inline constexpr engine::Color kSlotOutline = Hex(0xD9CBB2);
+inline constexpr engine::Color kSlotFill = Hex(0xEFE6D6);
 inline constexpr engine::Color kCoin = Hex(0xF6C343);
 inline constexpr engine::Color kCoinRim = Hex(0xC8902A);
 inline constexpr engine::Color kButtonInk = Hex(0x3A2A10);

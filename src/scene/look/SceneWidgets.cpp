@@ -1,5 +1,7 @@
 #include "scene/look/SceneWidgets.h"
 
+#include "scene/look/BodyFontLook.h"
+
 namespace scene {
 
 engine::Ref<engine::SceneObject> SceneWidgets::Box(const engine::Ref<engine::SceneObject>& parent, std::string name,
@@ -46,6 +48,14 @@ void SceneWidgets::ScaleLabel(const engine::Ref<engine::Text>& label, float fact
   object.SetLocalScale(object.LocalScale() * factor);
   object.SetSize(object.Size() / factor);
   label->SetFontSize(label->FontSize() / factor);
+}
+
+void SceneWidgets::MakeBody(const engine::Ref<engine::Text>& label) {
+  label->SetFont(look::kBodyFont);
+  auto body = label->Object()->AddComponent<BodyFontLook>();
+  body->Label = label;
+  body->DisplayFont = look::kEnglishFont;
+  body->BodyFont = look::kBodyFont;
 }
 
 engine::Ref<engine::Text> SceneWidgets::ButtonLabel(const engine::Ref<engine::Button>& button) {

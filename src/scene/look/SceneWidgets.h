@@ -26,6 +26,8 @@ inline constexpr engine::Color kShade{0.0f, 0.0f, 0.0f, 0.45f};
 inline constexpr const char* kEnglishFont = "Comfortaa-Bold";
 // Comfortaa's Cyrillic lower case is too playful for definitions; Inter reads plainly.
 inline constexpr const char* kRussianFont = "Inter-SemiBold";
+// Definitions, tutorial texts and popup text read in the plain face in both builds.
+inline constexpr const char* kBodyFont = "Inter-SemiBold";
 }  // namespace look
 
 class SceneWidgets {
@@ -48,6 +50,8 @@ class SceneWidgets {
   // was on screen while every font size set on the label later reads factor times larger: for
   // labels whose font sizes are given in units of another scale.
   static void ScaleLabel(const engine::Ref<engine::Text>& label, float factor);
+  // Makes label body text: the plain face, kept whatever face the language manager puts on it.
+  static void MakeBody(const engine::Ref<engine::Text>& label);
   // The label of a button made by LabelledButton.
   static engine::Ref<engine::Text> ButtonLabel(const engine::Ref<engine::Button>& button);
   // A horizontal 0..1 slider; whole numbers make it an on/off slider.

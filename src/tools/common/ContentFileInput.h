@@ -17,22 +17,22 @@ namespace tools {
 
 // path parsed as JSON of kind ("-": standard input); on failure nothing, and error says why:
 // "pools.json: not a level pool file: it has none of ...; it looks like a word database".
-std::optional<engine::Json> ReadContentFile(const std::string& path, data::FileKind kind, std::string& error);
+[[nodiscard]] std::optional<engine::Json> ReadContentFile(const std::string& path, data::FileKind kind, std::string& error);
 // The same for a text already read from path.
-std::optional<engine::Json> ParseContentText(const std::string& path, std::string_view text, data::FileKind kind,
-                                             std::string& error);
+[[nodiscard]] std::optional<engine::Json> ParseContentText(const std::string& path, std::string_view text,
+                                                           data::FileKind kind, std::string& error);
 
 // True when path names a regular file (one that can be read a second time).
-bool IsRegularFile(const std::string& path);
+[[nodiscard]] bool IsRegularFile(const std::string& path);
 // Whether an object with these top-level keys is of kind; when not, error says why as above.
-bool IsOfKind(const std::string& path, const std::vector<std::string>& topLevelKeys, data::FileKind kind,
-              std::string& error);
+[[nodiscard]] bool IsOfKind(const std::string& path, const std::vector<std::string>& topLevelKeys, data::FileKind kind,
+                            std::string& error);
 
 // The same read into a T. The text goes straight into the T with no tree between: a regular
 // file a window at a time, other input (standard input, a pipe) read whole first. Only when that
 // stops short is the text parsed as a tree, whose reader names the fault.
 template <class T>
-std::optional<T> ReadContentRecord(const std::string& path, data::FileKind kind, std::string& error) {
+[[nodiscard]] std::optional<T> ReadContentRecord(const std::string& path, data::FileKind kind, std::string& error) {
   std::vector<std::string> keys;
   std::optional<std::string> text;
   std::optional<T> read;

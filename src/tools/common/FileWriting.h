@@ -23,7 +23,7 @@ namespace tools::detail {
 // strerror(errno), read at once.
 std::string ErrnoText();
 // Writes all of text to fd, going on after interrupts; false on any other failure.
-bool WriteAll(int fd, std::string_view text);
+[[nodiscard]] bool WriteAll(int fd, std::string_view text);
 // 0666 less the umask, so a file made through a rename is not left private at 0600.
 mode_t NewFileMode();
 
@@ -37,6 +37,6 @@ tools::ToolStatus FillTemporaryNextTo(const std::string& path, std::string_view 
 tools::ToolStatus FillTemporaryNextTo(const std::string& path, const TextPieces& text, mode_t mode,
                                       FilledTemporary& out);
 // Writes every piece of text to fd.
-bool WriteAll(int fd, const TextPieces& text);
+[[nodiscard]] bool WriteAll(int fd, const TextPieces& text);
 
 }  // namespace tools::detail

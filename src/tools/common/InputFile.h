@@ -20,7 +20,7 @@ inline constexpr std::size_t kInputLimitBytes = std::size_t{1} << 30;
 
 // Reads the whole file ("-": standard input); on failure returns nothing and sets error to
 // "<path>: cannot read: <reason>", or "<path>: too large: more than 1 GiB" past limit.
-std::optional<std::string> ReadInputFile(const std::string& path, std::string& error,
+[[nodiscard]] std::optional<std::string> ReadInputFile(const std::string& path, std::string& error,
                                          std::size_t limit = kInputLimitBytes);
 
 // The line and column of a byte offset in text (an offset past the end gives the end).

@@ -40,7 +40,7 @@ std::optional<T> StreamJsonFile(const std::string& path, std::vector<std::string
 // Reads path ("-": standard input) as a T; on failure returns nothing and sets error. A file
 // is streamed; only when that stops short is it read whole, to tell what is wrong with it.
 template <class T>
-std::optional<T> ReadJsonFile(const std::string& path, std::string& error) {
+[[nodiscard]] std::optional<T> ReadJsonFile(const std::string& path, std::string& error) {
   if (path != "-") {
     if (std::optional<T> streamed = StreamJsonFile<T>(path)) return streamed;
   }

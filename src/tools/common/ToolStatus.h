@@ -7,7 +7,7 @@
 
 namespace tools {
 
-struct ToolStatus {
+struct [[nodiscard]] ToolStatus {
   bool ok = true;
   std::string message;
 

@@ -1,6 +1,6 @@
 #pragma once
-// A list of everyday English words, one per line (Debian's wamerican installs one at
-// /usr/share/dict/american-english). Only the words spelled wholly in lower-case letters are
+// A list of everyday English words, one per line (Debian's wamerican-small installs one at
+// /usr/share/dict/american-english-small, the floor for an answer a typical adult knows). Only the words spelled wholly in lower-case letters are
 // kept, so names and possessives in the list never vouch for an answer.
 
 #include <string>
@@ -11,7 +11,7 @@ namespace tools::curation {
 
 class CommonWordList {
  public:
-  static constexpr const char* kDefaultPath = "/usr/share/dict/american-english";
+  static constexpr const char* kDefaultPath = "/usr/share/dict/american-english-small";
 
   // Adds the lower-case words of text, one per line.
   void Read(std::string_view text);

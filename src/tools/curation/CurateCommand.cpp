@@ -9,7 +9,9 @@
 #include "tools/common/InputFile.h"
 #include "tools/common/ToolFailure.h"
 #include "tools/common/ToolOutput.h"
+#include "tools/curation/EditorFile.h"
 #include "tools/curation/EnglishCurator.h"
+#include "tools/curation/FrequencyBands.h"
 #include "tools/curation/MainSense.h"
 #include "tools/curation/StemCheck.h"
 #include "tools/curation/WordDatabaseFile.h"
@@ -30,6 +32,10 @@ struct CurateArguments {
   std::uint32_t verbLead = 4;
   bool noStemCheck = false;
   std::size_t limit = 0;
+  std::string clues;
+  std::string leftOut;
+  std::string bandsDir = curation::FrequencyBands::kDefaultDirectory;
+  bool noBands = false;
 };
 
 std::string ReadOrFail(const std::string& path) {
@@ -62,6 +68,19 @@ void RunCurate(const CurateArguments& args) {
     }
   }
 
+  curation::ClueFile clues;
+  if (!args.clues.empty()) {
+    if (ToolStatus status = clues.Read(args.clues, ReadOrFail(args.clues)); !status) FailTool(status.message);
+  }
+  curation::LeftOutList leftOut;
+  if (!args.leftOut.empty()) {
+    if (ToolStatus status = leftOut.Read(args.leftOut, ReadOrFail(args.leftOut)); !status) FailTool(status.message);
+  }
+  curation::FrequencyBands bands;
+  if (!args.noBands) {
+    if (ToolStatus status = bands.Load(args.bandsDir); !status) FailTool(status.message);
+  }
+
   curation::MainSense mainSense(reader, tagCounts);
   curation::StemCheck stems;
   curation::CurationOptions options;
@@ -72,24 +91,33 @@ void RunCurate(const CurateArguments& args) {
   options.minTagCount = args.minTags;
   options.verbLead = args.verbLead;
   options.limit = args.limit;
+  options.clues = args.clues.empty() ? nullptr : &clues;
+  options.leftOut = args.leftOut.empty() ? nullptr : &leftOut;
+  options.bands = args.noBands ? nullptr : &bands;
   curation::OffensiveWords offensive(args.noWordnet ? nullptr : &reader);
   curation::EnglishCurator curator(options, offensive);
   curation::CurationReport report;
   auto kept = curator.Curate(merged.words, report);
+  if (!report.clueMismatches.empty()) {
+    std::string why = "clues that do not fit the word's main sense:";
+    for (const std::string& mismatch : report.clueMismatches) why += "\n  " + args.clues + ":" + mismatch;
+    FailTool(why);
+  }
 
   ToolStatus written = WriteOutputAtomically(args.output, curation::WordDatabaseFile::Write(kept, merged.playForm));
   if (!written) FailTool(written.message);
   std::fprintf(stderr,
                "curate: %zu records read, %zu not plain words; of %zu words %zu uncommon (under %u tags%s), "
-               "%zu function words, %zu without a noun/adjective sense, %zu verbs/adverbs (a verb/adverb sense with "
+               "%zu left out by the editor, %zu function words, %zu without a noun/adjective sense, %zu verbs/adverbs (a verb/adverb sense with "
                "%ux the main sense's tags or more), %zu whose main sense has no record, %zu offensive, %zu whose card "
-               "gives the answer away (%s), %zu over the limit; %zu kept, each with %s\n",
+               "gives the answer away (%s), %zu over the limit; %zu kept, each with %s, %zu with an editor's clue\n",
                report.read, report.notPlain, report.words, report.uncommon, args.minTags,
-               args.noWordList ? "" : " or not in the word list", report.functionWords, report.noNounOrAdjective,
+               args.noWordList ? "" : " or not in the word list", report.leftOut, report.functionWords, report.noNounOrAdjective,
                report.verbOrAdverbAhead, args.verbLead, report.mainSenseMissing, report.offensive,
                report.givesAnswerAway, args.noStemCheck ? "naming it" : "naming it or sharing its stem",
                report.overLimit, report.kept,
-               args.noWordnet ? "its first noun/adjective record" : "its main sense (most tagged noun/adjective sense)");
+               args.noWordnet ? "its first noun/adjective record" : "its main sense (most tagged noun/adjective sense)",
+               report.clued);
 }
 
 }  // namespace
@@ -106,7 +134,10 @@ void RegisterCurateCommand(CLI::App& app) {
       "has no noun or adjective sense, has a verb or adverb sense with at least --verb-lead times the\n"
       "main sense's tags (untagged counts as 1), has no record whose definition is the main sense, is\n"
       "offensive, or when the card (the definition up to its first ';') names the word or shares a\n"
-      "Snowball stem with it (equal stems, or a stem of 3+ letters beginning the other).");
+      "Snowball stem with it (equal stems, or a stem of 3+ letters beginning the other), or is in the\n"
+      "--left-out list. A word in the --clues file (answer|noun or adj|clue) gets the clue as its card,\n"
+      "the gloss kept behind it (\"clue; gloss\"). Words are ordered by SCOWL frequency band (--bands),\n"
+      "then by tags, so the commonest words seed the first chapters.");
   command->add_option("databases", args->inputs, "Word database JSON files (builder or play records), merged in order")
       ->required();
   command->add_option("-o,--output", args->output, "Where to write the curated database (\"-\": standard output)")
@@ -124,6 +155,11 @@ void RegisterCurateCommand(CLI::App& app) {
       ->capture_default_str();
   command->add_flag("--no-stem-check", args->noStemCheck, "Only a card naming its word gives it away");
   command->add_option("--limit", args->limit, "Keep at most this many words (0: all)")->capture_default_str();
+  command->add_option("--clues", args->clues, "The editor's clue file: answer|noun or adj|clue lines");
+  command->add_option("--left-out", args->leftOut, "Words the editor keeps out: answer|why lines");
+  command->add_option("--bands", args->bandsDir, "SCOWL word lists (english-words.10 ...): the frequency bands")
+      ->capture_default_str();
+  command->add_flag("--no-bands", args->noBands, "Order by tag count alone");
   command->callback([args] { RunCurate(*args); });
 }
 

@@ -6,7 +6,10 @@
 // too rarely in the concordance texts), is a function word, has no noun or adjective sense, is
 // really a verb or adverb (its most tagged sense is one and leads the main sense by the verb lead
 // or more), has no record showing its main sense, is offensive, or when the kept card gives it
-// away (naming it, or by stem). The most familiar words come first so the first chapters are
+// away (naming it, or by stem), or when the editor left it out. A word with an editor's clue
+// keeps the gloss for reference behind the clue ("clue; gloss"), so its card shows the clue. The
+// most familiar words come first (by frequency band, things a player can picture first within a
+// band, then by tag count) so the first chapters are
 // the easiest.
 
 #include <cstddef>
@@ -16,6 +19,8 @@
 
 #include "data/SerializedWord.h"
 #include "tools/curation/CommonWordList.h"
+#include "tools/curation/EditorFile.h"
+#include "tools/curation/FrequencyBands.h"
 #include "tools/curation/MainSense.h"
 #include "tools/curation/OffensiveWords.h"
 #include "tools/curation/StemCheck.h"
@@ -31,6 +36,9 @@ struct CurationOptions {
   std::uint32_t minTagCount = 1;                // fewer tags than this: too rare
   std::uint32_t verbLead = 4;                   // a verb/adverb sense with this many times the main sense's tags wins
   std::size_t limit = 0;                        // keep at most this many (0: all)
+  const ClueFile* clues = nullptr;              // null: cards show the gloss
+  const LeftOutList* leftOut = nullptr;         // null: no word is left out by hand
+  const FrequencyBands* bands = nullptr;        // null: order by tag count alone
 };
 
 // Records read and not plain are counted in records; every other figure in words.
@@ -43,10 +51,14 @@ struct CurationReport {
   std::size_t noNounOrAdjective = 0;
   std::size_t verbOrAdverbAhead = 0;
   std::size_t mainSenseMissing = 0;
+  std::size_t leftOut = 0;
   std::size_t offensive = 0;
   std::size_t givesAnswerAway = 0;
   std::size_t overLimit = 0;
   std::size_t kept = 0;
+  std::size_t clued = 0;
+  // "<line>: <answer>: ..." for every clue whose part of speech is not that of the kept sense.
+  std::vector<std::string> clueMismatches;
 };
 
 class EnglishCurator {
@@ -64,11 +76,16 @@ class EnglishCurator {
 
  private:
   using Records = std::vector<std::shared_ptr<data::SerializedWord>>;
-  enum class Verdict { Kept, Uncommon, FunctionWord, NoNounOrAdjective, VerbOrAdverbAhead, MainSenseMissing,
+  enum class Verdict { Kept, Uncommon, LeftOut, FunctionWord, NoNounOrAdjective, VerbOrAdverbAhead, MainSenseMissing,
                        Offensive, GivesAnswerAway };
 
   // Picks the record to keep among the records of one word, or says why the word goes.
-  Verdict Choose(const std::string& word, const Records& records, std::shared_ptr<data::SerializedWord>& chosen) const;
+  // concrete: whether the main sense is a thing a player can picture (see IsConcrete).
+  Verdict Choose(const std::string& word, const Records& records, std::shared_ptr<data::SerializedWord>& chosen,
+                 bool& concrete, CurationReport& report) const;
+  // The record with the editor's clue in front of its gloss, or the record itself without a clue.
+  std::shared_ptr<data::SerializedWord> WithClue(const std::shared_ptr<data::SerializedWord>& record,
+                                                 CurationReport& report) const;
   bool GivesAway(const data::SerializedWord& record) const;
 
   CurationOptions options_;

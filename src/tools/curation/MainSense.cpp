@@ -1,10 +1,20 @@
 #include "tools/curation/MainSense.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "tools/wordnet/WordNetEngine.h"
 
 namespace tools::curation {
+
+bool IsConcrete(const wordnet::Synset& synset) {
+  // noun.animal 5, noun.artifact 6, noun.body 8, noun.food 13, noun.location 15, noun.object 17,
+  // noun.person 18, noun.plant 20, noun.substance 27
+  constexpr int kConcrete[] = {5, 6, 8, 13, 15, 17, 18, 20, 27};
+  if (synset.pos != wordnet::PartOfSpeech::Noun) return false;
+  return std::find(std::begin(kConcrete), std::end(kConcrete), synset.lexFile) != std::end(kConcrete);
+}
 
 WordSenses MainSense::Of(std::string_view word) const {
   WordSenses senses;

@@ -23,6 +23,11 @@ struct WordSenses {
   std::uint32_t mostTaggedTags = 0;
 };
 
+// True for a noun sense a player can picture: an animal, a made thing, a part of the body, a
+// food, a place, a natural object, a person, a plant or a substance (by the sense's
+// lexicographer file). Clues for these are the plainest, so they go into the first chapters.
+bool IsConcrete(const wordnet::Synset& synset);
+
 class MainSense {
  public:
   MainSense(const wordnet::WordNetEngine& reader, const TagCountList& tags) : reader_(reader), tags_(tags) {}

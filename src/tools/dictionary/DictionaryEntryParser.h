@@ -15,7 +15,7 @@ class DictionaryEntryParser {
  public:
   // Returns the entry's word, part of speech and definition; nothing when the entry has no marker
   // with text on both sides. The definition is empty when the body has no sense end.
-  static std::optional<DictionaryEntry> Parse(std::u16string_view entry);
+  [[nodiscard]] static std::optional<DictionaryEntry> Parse(std::u16string_view entry);
 
   // Head without homonym numbers, lower-cased.
   static std::u16string WordFromHead(std::u16string_view head);

@@ -91,7 +91,7 @@ class WordBaseManager : public engine::ComponentOf<WordBaseManager> {
   const std::optional<std::string>& DataBaseText() const { return dataBaseText_; }
   // The same text made from the records of the last import and handed to write in pieces, never
   // held whole; false once a write failed.
-  bool WriteDataBaseText(const std::function<bool(std::string_view piece)>& write);
+  [[nodiscard]] bool WriteDataBaseText(const std::function<bool(std::string_view piece)>& write);
   // Where the last import's text broke, when RefuseBrokenText refused it.
   const std::optional<DictionaryTextDecoder::Problem>& TextProblem() const { return textProblem_; }
   // Details of the last import (skipped entries with line and reason).

@@ -29,7 +29,7 @@ class DataLineParser {
  public:
   // Fills synset from line (without its newline), its lists appended to tables; returns an
   // empty string on success, otherwise what is wrong with the line.
-  static std::string Parse(std::string_view line, PartOfSpeech filePos, Synset& synset, SynsetTables& tables);
+  [[nodiscard]] static std::string Parse(std::string_view line, PartOfSpeech filePos, Synset& synset, SynsetTables& tables);
 };
 
 }  // namespace tools::wordnet

@@ -20,7 +20,7 @@ class FieldCursor {
   std::string_view Rest() const;
   bool AtEnd() const { return Rest().empty(); }
 
-  static std::optional<std::uint32_t> ReadNumber(std::string_view field, int base);
+  [[nodiscard]] static std::optional<std::uint32_t> ReadNumber(std::string_view field, int base);
 
  private:
   std::string_view rest_;

@@ -22,7 +22,7 @@ class IndexLineParser {
  public:
   // Fills entry from line (without its newline); returns an empty string on success,
   // otherwise what is wrong with the line.
-  static std::string Parse(std::string_view line, PartOfSpeech filePos, IndexLine& entry);
+  [[nodiscard]] static std::string Parse(std::string_view line, PartOfSpeech filePos, IndexLine& entry);
 };
 
 }  // namespace tools::wordnet

@@ -17,7 +17,7 @@ class WordNetDirectory {
   // Maps every file of dir and adds it to reader; the first file that cannot be read is returned.
   static std::optional<WordNetError> AddSources(const std::string& dir, WordNetEngine& reader);
   // AddSources, then Load.
-  static std::optional<WordNetError> Load(const std::string& dir, WordNetEngine& reader);
+  [[nodiscard]] static std::optional<WordNetError> Load(const std::string& dir, WordNetEngine& reader);
 };
 
 }  // namespace tools::wordnet

@@ -37,7 +37,7 @@ class WordNetEngine {
   void AddIndexSource(std::shared_ptr<const TextSource> source, PartOfSpeech pos);
   // Builds the reader from the registered sources. On a broken file it returns the file,
   // line and fault and the reader stays not loaded.
-  std::optional<WordNetError> Load();
+  [[nodiscard]] std::optional<WordNetError> Load();
   // True once a Load has succeeded.
   bool IsLoaded() const { return loaded_; }
 

@@ -17,7 +17,7 @@ std::filesystem::path DriverSession::GameProgram() {
 void DriverSession::Store(const std::string& key, const std::string& value) {
   auto opened = engine::KeyValueStore::Open(storeFile_);
   if (!opened.ok()) throw std::runtime_error("store file does not open");
-  opened.value()->Set(key, value);
+  if (!opened.value()->Set(key, value)) throw std::runtime_error("store file does not take the value");
 }
 
 std::optional<std::string> DriverSession::Stored(const std::string& key) const {

@@ -21,7 +21,7 @@ PlaySession::~PlaySession() {
 void PlaySession::StoreProfile(const std::filesystem::path& storeFile, const std::string& profileJson) {
   auto opened = engine::KeyValueStore::Open(storeFile);
   if (!opened.ok()) throw std::runtime_error("store file does not open");
-  opened.value()->Set("Player", profileJson);
+  if (!opened.value()->Set("Player", profileJson)) throw std::runtime_error("store file does not take the profile");
 }
 
 nlohmann::ordered_json PlaySession::Ask(const std::string& line) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -8,8 +9,12 @@
 #include "ToolRun.h"
 #include "data/LocationCollection.h"
 #include "platform/base/Json.h"
+#include "platform/base/Text.h"
 #include "support/FileText.h"
 #include "support/ScratchDirectory.h"
+#include "tools/curation/CardReview.h"
+#include "tools/curation/CorpusFrequency.h"
+#include "tools/curation/EditorFile.h"
 #include "tools/curation/FunctionWords.h"
 #include "tools/curation/TagCountList.h"
 #include "tools/wordnet/WordNetDirectory.h"
@@ -99,7 +104,10 @@ TEST(ShippedContentTest, EnglishCardsShowTheAnswersMainNounOrAdjectiveSense) {
       }
     }
     ASSERT_TRUE(found) << word.word << " has no noun or adjective sense";
-    if (word.defenition == mainGloss) {
+    // The card shows the editor's clue; the gloss it stands for follows it.
+    const std::size_t clueEnd = word.defenition.find("; ");
+    const std::string gloss = clueEnd == std::string::npos ? word.defenition : word.defenition.substr(clueEnd + 2);
+    if (gloss == mainGloss) {
       ++mainSense;
     } else {
       otherSenses += "\n  " + word.word + ": \"" + word.defenition + "\", main sense \"" + std::string(mainGloss) + "\"";
@@ -114,13 +122,115 @@ TEST(ShippedContentTest, EnglishCardsShowTheAnswersMainNounOrAdjectiveSense) {
   EXPECT_GE(share, 0.95) << "cards showing another sense:" << otherSenses;
 }
 
+TEST(ShippedContentTest, EveryCardKeepsTheEditorsRules) {
+  const tools::curation::StemCheck stems;
+  const tools::curation::ClueRules rules(stems);
+  for (const char* name : {"chapters.en.json", "chapters.ru.json"}) {
+    const auto rows =
+        tools::curation::ReviewCards(ReadShipped(name), rules, [](const std::string&) { return std::string(); });
+    ASSERT_EQ(rows.size(), 243u) << name;
+    std::vector<std::size_t> lengths;
+    for (const auto& row : rows) {
+      lengths.push_back(engine::text::ToUtf16(row.card).size());
+      std::string broken;
+      for (const std::string& rule : row.broken) broken += " [" + rule + "]";
+      EXPECT_TRUE(row.broken.empty()) << name << " chapter " << row.chapter << " level " << row.level << ": "
+                                      << row.answer << ": \"" << row.card << "\" breaks" << broken;
+    }
+    std::sort(lengths.begin(), lengths.end());
+    std::printf("%s: shown card length median %zu, longest %zu\n", name, lengths[lengths.size() / 2], lengths.back());
+  }
+}
+
+TEST(ShippedContentTest, EveryEnglishCardShowsTheEditorsClue) {
+  const std::string path = Shipped("clues.en.txt");
+  tools::curation::ClueFile clues;
+  ASSERT_TRUE(clues.Read(path, ReadFileText(path)));
+  ForEachCard(ReadShipped("chapters.en.json"), [&](const data::SerializedWord& word) {
+    const tools::curation::EditorClue* clue = clues.Find(word.word);
+    ASSERT_NE(clue, nullptr) << word.word << " has no clue in content/clues.en.txt";
+    EXPECT_EQ(tools::curation::StemCheck::CardOf(word.defenition), clue->clue) << word.word;
+    EXPECT_EQ(clue->partOfSpeech, tools::curation::CluePartOfSpeech(word.partOfSpeech)) << word.word;
+  });
+}
+
+// A plural or a superlative is an answer only when WordNet knows no base form for it: "cats"
+// has "cat" among its nouns, "biggest" has "big" (or "bigg") among its adjectives.
+TEST(ShippedContentTest, EnglishAnswersAreBaseForms) {
+  tools::wordnet::WordNetEngine reader;
+  auto error = tools::wordnet::WordNetDirectory::Load(tools::wordnet::WordNetDirectory::kDefaultPath, reader);
+  ASSERT_FALSE(error) << error->Text();
+  using tools::wordnet::PartOfSpeech;
+  const auto known = [&](const std::string& word, PartOfSpeech pos) {
+    const std::array<PartOfSpeech, 1> only = {pos};
+    return !word.empty() && !reader.GetSynSets(word, only).empty();
+  };
+  ForEachCard(ReadShipped("chapters.en.json"), [&](const data::SerializedWord& answer) {
+    const std::string& word = answer.word;
+    if (word.size() > 3 && word.ends_with("s") && !word.ends_with("ss")) {
+      EXPECT_FALSE(known(word.substr(0, word.size() - 1), PartOfSpeech::Noun)) << word << " is a plural";
+      if (word.ends_with("es")) {
+        EXPECT_FALSE(known(word.substr(0, word.size() - 2), PartOfSpeech::Noun)) << word << " is a plural";
+      }
+    }
+    if (word.size() > 5 && word.ends_with("est")) {
+      const std::string base = word.substr(0, word.size() - 3);
+      EXPECT_FALSE(known(base, PartOfSpeech::Adjective) || known(base + "e", PartOfSpeech::Adjective))
+          << word << " is a superlative";
+    }
+  });
+}
+
+double MedianOf(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// Chapter by chapter, the answers grow rarer: English by their tags in WordNet's concordance
+// texts, Russian by how often their stems turn up in Debian's fortunes-ru.
+TEST(ShippedContentTest, DifficultyClimbsChapterByChapter) {
+  const std::string dir = tools::wordnet::WordNetDirectory::kDefaultPath;
+  tools::curation::TagCountList tags;
+  ASSERT_EQ(tags.Read(ReadFileText(dir + "/cntlist.rev")), 0u);
+  const tools::curation::StemCheck stems;
+  tools::curation::CorpusFrequency corpus(stems);
+  ASSERT_TRUE(corpus.Load(tools::curation::CorpusFrequency::kDefaultDirectory));
+  const auto medians = [](const data::LocationCollection& file, const auto& frequency) {
+    std::vector<double> perChapter;
+    for (const auto& chapter : file.Locations) {
+      std::vector<double> values;
+      for (const auto& level : chapter->Levels) {
+        for (const auto& word : level->words) values.push_back(frequency(word->word));
+      }
+      perChapter.push_back(MedianOf(values));
+    }
+    return perChapter;
+  };
+  const std::vector<double> english = medians(ReadShipped("chapters.en.json"),
+                                              [&](const std::string& word) { return double(tags.Count(word)); });
+  const std::vector<double> russian = medians(ReadShipped("chapters.ru.json"),
+                                              [&](const std::string& word) { return double(corpus.Count(word)); });
+  ASSERT_EQ(english.size(), 9u);
+  ASSERT_EQ(russian.size(), 9u);
+  std::string table;
+  for (std::size_t c = 0; c < 9; ++c) {
+    table += "  chapter " + std::to_string(c + 1) + ": English median tags " + std::to_string(int(english[c])) +
+             ", Russian median corpus count " + std::to_string(int(russian[c])) + "\n";
+  }
+  std::printf("Answer frequency by chapter:\n%s", table.c_str());
+  EXPECT_GT(english.front(), 1.5 * english.back()) << table;
+  EXPECT_GT(russian.front(), 3 * russian.back()) << table;
+  EXPECT_GT(MedianOf({english.begin(), english.begin() + 3}), MedianOf({english.end() - 3, english.end()})) << table;
+  EXPECT_GT(MedianOf({russian.begin(), russian.begin() + 3}), MedianOf({russian.end() - 3, russian.end()})) << table;
+}
+
 TEST(ShippedContentTest, ChapterFilesAreExactlyWhatThePipelineMakes) {
   const testsupport::ScratchDirectory scratchDirectory("glossring-content");
   const std::filesystem::path& scratch = scratchDirectory.Path();
   const ToolRunResult run = RunProgram(std::string(GLOSSRING_SOURCE_DIR) + "/scripts/build-content",
                                        {"--tools", GLOSSRING_TOOLS_BINARY, "--out-dir", scratch.string()});
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  for (const char* name : {"chapters.en.json", "chapters.ru.json"}) {
+  for (const char* name : {"chapters.en.json", "chapters.ru.json", "cards.en.tsv", "cards.ru.tsv"}) {
     EXPECT_TRUE(ReadFileText((scratch / name).string()) == ReadFileText(Shipped(name)))
         << "content/" << name << " is out of date: run scripts/build-content";
   }

@@ -92,8 +92,9 @@ TEST(SoftwareDrawing, CachedShapesAndTextMatchTheTriangleRendererWithinAntiAlias
   DrawFrame(painter);
   painter.Execute();
   if (const char* dump = std::getenv("GLOSSRING_DUMP")) {
-    cached.SavePng(std::string(dump) + "/cached.png");
-    reference.SavePng(std::string(dump) + "/reference.png");
+    // A look for whoever asked; a dump that fails changes nothing of the test.
+    (void)cached.SavePng(std::string(dump) + "/cached.png");
+    (void)reference.SavePng(std::string(dump) + "/reference.png");
   }
   // Edges differ by anti-aliasing, a pixel wide; everything else agrees closely.
   EXPECT_LT(ShareDifferent(cached, reference, 12), 0.01);

@@ -116,7 +116,7 @@ TEST(KeyValueStore, CurrentIsClearedWhenItsStoreGoes) {
     auto store = KeyValueStore::OpenInMemory();
     KeyValueStore::SetCurrent(store.get());
     ASSERT_EQ(KeyValueStore::Current(), store.get());
-    KeyValueStore::Current()->Set("k", "v");
+    EXPECT_TRUE(KeyValueStore::Current()->Set("k", "v"));
     EXPECT_EQ(store->Get("k"), "v");
   }
   EXPECT_EQ(KeyValueStore::Current(), nullptr);

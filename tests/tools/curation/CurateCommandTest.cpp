@@ -63,11 +63,12 @@ TEST_F(CurateCommandTest, MergesKeepsFamiliarCleanWordsMostTaggedFirst) {
             0)
       << said_;
   // frump: 1 tag; git: filed under a vulgarism domain; Paris: not a plain word; dog: the
-  // record of its main sense.
+  // record of its main sense. SCOWL's commonest band holds dog, animal and small, and a dog is
+  // a thing a player can picture, so it leads; tiny is in the next band.
   EXPECT_EQ(Read("out.json"),
             R"({"words":[{"word":"dog","defenition":"a member of the genus Canis; \"the dog barked all night\"","partOfSpeech":"Noun"},)"
-            R"({"word":"small","defenition":"limited in size","partOfSpeech":"Adjective"},)"
             R"({"word":"animal","defenition":"a living organism; it moves of its own accord","partOfSpeech":"Noun"},)"
+            R"({"word":"small","defenition":"limited in size","partOfSpeech":"Adjective"},)"
             R"({"word":"tiny","defenition":"very small","partOfSpeech":"Adjective"}]})");
   EXPECT_NE(said_.find("1 offensive"), std::string::npos) << said_;
   EXPECT_NE(said_.find("4 kept"), std::string::npos) << said_;

@@ -155,6 +155,48 @@ TEST_F(EnglishCuratorTest, OrdersByTagCountKeepingInputOrderOnTiesAndHonoursTheL
   EXPECT_EQ(report.overLimit, 2u);
 }
 
+TEST_F(EnglishCuratorTest, ShowsTheEditorsCluesLeavesOutItsWordsAndOrdersByBand) {
+  std::vector<std::shared_ptr<data::SerializedWord>> input = {
+      Record("zebra", "a striped equine"), Record("cat", "a feline"), Record("dog", "a canine"),
+      Record("lion", "a big feline"), Record("bread", "food made of flour"),
+  };
+  ClueFile clues;
+  ASSERT_TRUE(clues.Read("clues.txt", "cat|noun|Pet that purrs\nlion|noun|King of the jungle\n"
+                                      "bread|noun|Loaf baked from bread flour\n"));
+  LeftOutList leftOut;
+  ASSERT_TRUE(leftOut.Read("left-out.txt", "dog|kept out by hand\n"));
+  FrequencyBands bands;
+  bands.Add("cat\nbread\n", 10);
+  bands.Add("lion\ncat\n", 20);
+  const StemCheck stems;
+  CurationOptions options = Options();
+  options.clues = &clues;
+  options.leftOut = &leftOut;
+  options.bands = &bands;
+  options.stems = &stems;
+  CurationReport report;
+  auto kept = EnglishCurator(options, offensive_).Curate(input, report);
+  // cat (band 10) before lion (20) before zebra (in no band); bread's clue names it.
+  ASSERT_EQ(Words(kept), (std::vector<std::string>{"cat", "lion", "zebra"}));
+  EXPECT_EQ(kept[0]->defenition, "Pet that purrs; a feline");
+  EXPECT_EQ(kept[2], input[0]);
+  EXPECT_EQ(report.leftOut, 1u);
+  EXPECT_EQ(report.givesAnswerAway, 1u);
+  EXPECT_EQ(report.clued, 2u);
+  EXPECT_TRUE(report.clueMismatches.empty());
+  EXPECT_EQ(bands.BandOf("cat"), 10);
+  EXPECT_EQ(bands.BandOf("zebra"), 0);
+
+  // A clue for the other part of speech is reported with its line, and the gloss stays.
+  ClueFile adjective;
+  ASSERT_TRUE(adjective.Read("clues.txt", "# x\ncat|adj|Feline\n"));
+  options.clues = &adjective;
+  kept = EnglishCurator(options, offensive_).Curate(input, report);
+  EXPECT_EQ(report.clueMismatches,
+            (std::vector<std::string>{"2: cat: the clue is for an adjective, the word's main sense is a noun"}));
+  EXPECT_EQ(kept[0]->defenition, "a feline");
+}
+
 TEST_F(EnglishCuratorTest, WithoutSignalsOnlyTheTextRulesApply) {
   std::vector<std::shared_ptr<data::SerializedWord>> input = {Record("quokka", "a small wallaby"),
                                                               Record("Quokka", "a small wallaby"),

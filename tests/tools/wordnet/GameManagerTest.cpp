@@ -101,7 +101,7 @@ TEST_F(GameManagerTest, WithOnlyNounFilesTheNounRunStaysStored) {
 }
 
 TEST_F(GameManagerTest, NothingPickedLeavesTheEarlierValue) {
-  store_->Set(GameManager::kDataBaseKey, "earlier");
+  EXPECT_TRUE(store_->Set(GameManager::kDataBaseKey, "earlier"));
   auto builder = MakeBuilder({});
   world_.Step();
   ASSERT_TRUE(builder->Loaded());

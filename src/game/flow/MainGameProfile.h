@@ -1,0 +1,21 @@
+#pragma once
+// The game controller's part that holds the player's profile and what was paid from it: the
+// profile itself (stored whole under "Player") and the last level whose reward was paid, so a
+// reward is never paid twice. The routines that change and store it are the controller's own
+// (MainGameManagerProfile.cpp).
+
+#include <cstdint>
+#include <memory>
+
+#include "data/LevelCollection.h"
+#include "data/User.h"
+
+struct MainGameProfile {
+  // The profile; null until start-up has read or made it.
+  std::shared_ptr<data::User> Player;
+
+ protected:
+  // The last level whose reward was paid, and how much of it.
+  std::shared_ptr<data::LevelCollection> paidRewardLevel_;
+  std::int32_t paidReward_ = 0;
+};
