@@ -7,7 +7,7 @@
 #include "game/ui/MenuSwiper.h"
 #include "platform/widgets/TextFit.h"
 #include "scene/look/FlowLook.h"
-#include "scene/look/FoundCardLook.h"
+#include "scene/look/FoundMarkLook.h"
 #include "scene/look/LetterLook.h"
 #include "scene/look/PlayLook.h"
 #include "scene/look/SceneWidgets.h"
@@ -83,16 +83,12 @@ engine::Ref<WordItemController> BuildCard(const engine::Ref<engine::SceneObject>
   wordBar->LetterContainer = SceneWidgets::Box(bar, "LetterContainer", {}, {800.0f, 100.0f});
   for (int i = 0; i < PlayScreenCards::kSlots; ++i) wordBar->Letters.push_back(BuildSlot(wordBar->LetterContainer, i));
   item->AssociatedWordBarController = wordBar;
-
-  engine::Ref<engine::SceneObject> mark =
-      Plain(card, "FoundMark", {kCardSize.x / 2.0f - 70.0f, kCardSize.y / 2.0f - 70.0f, 0.0f}, {76.0f, 76.0f},
-            kFoundMark, 38.0f)
-          ->Object();
-  FlowLook::Check(mark, {}, 44.0f, engine::Color::White());
-  mark->SetActive(false);
-  auto found = card->AddComponent<FoundCardLook>();
+  auto found = card->AddComponent<FoundMarkLook>();
   found->Card = item;
-  found->Mark = mark;
+  // Deep green, so the check stands 3 : 1 off the paper; named for the contrast check of state marks.
+  found->Mark = FlowLook::Check(card, {kCardSize.x / 2.0f - 70.0f, kCardSize.y / 2.0f - 64.0f, 0.0f}, 64.0f, kFoundMark);
+  found->Mark->SetName("FoundMark");
+  found->Mark->SetActive(false);
   return item;
 }
 

@@ -25,7 +25,8 @@ inline constexpr engine::Color kAmber = Hex(0xFFB340);
 inline constexpr engine::Color kTracedFill = Hex(0xC77700);
 inline constexpr engine::Color kAmberInk = Hex(0xE08A00);
 inline constexpr engine::Color kRight = Hex(0x43B581);
-// The found card's check disc: the found green, deep enough to stand 3 : 1 off the card's paper.
+// The found card's check and a hinted letter: the found green, deep enough to stand 3 : 1 and more off
+// the card's paper and a white slot.
 inline constexpr engine::Color kFoundMark = Hex(0x23704F);
 inline constexpr engine::Color kWrong = Hex(0xE5574F);
 // The wrong trace's flash on tiles and slots: the coral lightened, so the dark letters on it keep

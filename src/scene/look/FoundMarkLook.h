@@ -1,6 +1,6 @@
 #pragma once
-// A found card's mark: a check in a deep green disc at the card's corner while its word is
-// found, so a found card reads as found by shape too, not by its green slots alone.
+// A found card says so with a check in its corner as well as with its green slots, so colour is
+// not the only sign that it takes no trace.
 
 #include "game/play/WordItemController.h"
 #include "platform/core/ComponentOf.h"
@@ -10,7 +10,7 @@
 
 namespace scene {
 
-class FoundCardLook : public engine::ComponentOf<FoundCardLook> {
+class FoundMarkLook : public engine::ComponentOf<FoundMarkLook> {
  public:
   engine::Ref<WordItemController> Card;
   engine::Ref<engine::SceneObject> Mark;
