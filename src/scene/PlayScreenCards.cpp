@@ -21,6 +21,11 @@ constexpr engine::Vector3 kBarPosition{0.0f, 460.0f, 0.0f};
 constexpr engine::Vector2 kCardSize{860.0f, 560.0f};
 // Slots rest at scale 5: 18 units make a 90-pixel square on the 100-unit pitch.
 constexpr float kSlotSize = 18.0f;
+// The card dots: an open card's dot, and the larger found one that holds a check; the pitch
+// leaves a found dot in view (the largest) clear of its neighbours.
+constexpr float kDotSize = 20.0f;
+constexpr float kFoundDotScale = 1.6f;
+constexpr float kDotPitch = 48.0f;
 
 engine::Ref<engine::Image> Plain(const engine::Ref<engine::SceneObject>& parent, std::string name,
                                  engine::Vector3 position, engine::Vector2 size, engine::Color color, float radius) {
@@ -115,9 +120,18 @@ void PlayScreenCards::Build(const engine::Ref<engine::SceneObject>& screen, cons
   dotsController->InViewColor = kAmber;
   dotsController->FoundColor = kRight;
   dotsController->OpenColor = {1.0f, 1.0f, 1.0f, 0.75f};
+  dotsController->FoundScale = kFoundDotScale;
   for (int i = 0; i < 3; ++i) {
-    dotsController->Dots.push_back(Plain(dots, "Dot" + std::to_string(i), {36.0f * static_cast<float>(i - 1), 0.0f, 0.0f},
-                                         {20.0f, 20.0f}, engine::Color::White(), 10.0f));
+    engine::Ref<engine::Image> dot =
+        Plain(dots, "Dot" + std::to_string(i), {kDotPitch * static_cast<float>(i - 1), 0.0f, 0.0f}, {kDotSize, kDotSize},
+              engine::Color::White(), kDotSize / 2.0f);
+    // Dark ink on the green or amber disc, so the check reads in any colour vision.
+    engine::Ref<engine::SceneObject> check =
+        FlowLook::Check(engine::Ref<engine::SceneObject>(dot->Object()), {}, kDotSize * 0.75f, kButtonInk);
+    check->SetName("DotCheck");
+    check->SetActive(false);
+    dotsController->Dots.push_back(dot);
+    dotsController->Checks.push_back(check);
   }
 
   circle->WordItems = cards;

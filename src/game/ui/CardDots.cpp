@@ -2,7 +2,7 @@
 
 #include "game/ui/MenuSwiper.h"
 
-ENGINE_REFS(CardDots, Swiper, Cards, Dots)
+ENGINE_REFS(CardDots, Swiper, Cards, Dots, Checks)
 
 void CardDots::Update() {
   const MenuSwiper* swiper = Swiper.Get();
@@ -13,7 +13,8 @@ void CardDots::Update() {
     const bool inView = card != nullptr && card == swiper->MidleItem();
     const bool found = card != nullptr && card->WordIsMatched();
     Dots[i]->SetColor(inView ? InViewColor : found ? FoundColor : OpenColor);
-    const float size = inView ? 1.25f : 1.0f;
+    if (i < Checks.size() && Checks[i]) Checks[i]->SetActive(found);
+    const float size = (inView ? 1.25f : 1.0f) * (found ? FoundScale : 1.0f);
     Dots[i]->Object()->SetLocalScale({size, size, 1.0f});
   }
 }
