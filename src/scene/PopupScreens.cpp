@@ -415,6 +415,7 @@ engine::Ref<LevelWordsPopupController> PopupScreens::BuildLevelWords(const Scene
   close->OnClick().AddListener(words, &LevelWordsPopupController::Close);
   language.LevelWordsCloseButtonLabel = SceneWidgets::ButtonLabel(close);
   parts.game->LevelWordsPopup = popup;
+  parts.game->LevelWordsPopupController = words;
   return words;
 }
 

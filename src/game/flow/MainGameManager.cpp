@@ -13,6 +13,7 @@
 #include "game/play/WordCirlceController.h"
 #include "game/ui/LanguageManager.h"
 #include "game/ui/LevelCompletePopupController.h"
+#include "game/ui/LevelWordsPopupController.h"
 #include "game/ui/LocationCompleteController.h"
 #include "platform/core/RefRemap.h"
 #include "game/ui/PlayerPreferences.h"
@@ -20,7 +21,7 @@
 ENGINE_REFS(MainGameScreens, MainBackGround, MainBackGroundFade, MainWordCirlceController, MainMenu, LocationsMenu,
             LocationsMenuContent, LocationMenu, LocationMenuButtonsContainer, LocationNameLable, FPS, DebugLine,
             MainMenuPopup, BuyTipPopup, QuitPopup, SettingsPopup, LevelCompletePopup, LocationCompletePopup,
-            LevelWordsPopup, LevelCompletePopupController, LocationCompletePopupController, GenderPopup, AgePopup, HintPriceLabel,
+            LevelWordsPopup, LevelWordsPopupController, LevelCompletePopupController, LocationCompletePopupController, GenderPopup, AgePopup, HintPriceLabel,
             MainGraphicRaycaster, MainMenuGraphicRaycaster, DefenitionBarTutorialal, WordCircleTutorial, TipTutorial)
 ENGINE_REFS(MainGameTutorialGates, CurrentTutorialObject)
 // The controller's references are those of its parts.

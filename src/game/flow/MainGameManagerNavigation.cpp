@@ -11,6 +11,7 @@
 #include "game/flow/MainGameManager.h"
 #include "game/play/WordCirlceController.h"
 #include "game/ui/LanguageManager.h"
+#include "game/ui/LevelWordsPopupController.h"
 #include "game/ui/LevelButtonController.h"
 #include "game/ui/LocationButtonController.h"
 #include "game/ui/WordJournalController.h"
@@ -250,9 +251,14 @@ void MainGameManager::Quit() {
 }
 
 void MainGameManager::ProccesEscapeButton() {
-  if (PlayScreenBusy() || PlayingTutorial || IsShown(LevelCompletePopup) || IsShown(LocationCompletePopup)) {
+  if (PlayScreenBusy() || PlayingTutorial) return;
+  // The level's words stand over a completion popup: back closes them onto it, as their own
+  // button does; the completion popups themselves wait for a choice.
+  if (IsShown(LevelWordsPopup)) {
+    if (LevelWordsPopupController) LevelWordsPopupController->Close();
     return;
   }
+  if (IsShown(LevelCompletePopup) || IsShown(LocationCompletePopup)) return;
   if (WordJournalController* journal = WordJournalController::Instance(); journal != nullptr && journal->Shown()) {
     journal->Back();
   } else if (PlayScreenShown()) {

@@ -14,6 +14,7 @@
 class WordCirlceController;
 class LevelCompletePopupController;
 class LocationCompleteController;
+class LevelWordsPopupController;
 
 struct MainGameScreens {
   engine::Ref<engine::SceneObject> MainBackGround;
@@ -35,6 +36,7 @@ struct MainGameScreens {
   engine::Ref<engine::SceneObject> LocationCompletePopup;
   // The level's words, opened from either completion popup.
   engine::Ref<engine::SceneObject> LevelWordsPopup;
+  engine::Ref<::LevelWordsPopupController> LevelWordsPopupController;
   engine::Ref<::LevelCompletePopupController> LevelCompletePopupController;
   engine::Ref<LocationCompleteController> LocationCompletePopupController;
   engine::Ref<engine::SceneObject> GenderPopup;

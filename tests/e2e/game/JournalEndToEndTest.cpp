@@ -119,6 +119,17 @@ TEST(JournalEndToEndTest, ACompletionPopupShowsTheLevelsWordsAndGoesOnAfterThem)
   game.Do("tap LevelWordsCloseButton");
   game.Do("advance 0.5");
   EXPECT_EQ(game.Do("state")["popups"], Json::array({"LevelCompletePopup"})) << "back on the completion popup";
+  // The back key closes the words as their button does, and no further: the completion popup
+  // still waits for a choice.
+  game.Do("tap LevelWordsButton");
+  game.Do("advance 0.5");
+  ASSERT_EQ(game.Do("state")["popups"], Json::array({"LevelCompletePopup", "LevelWordsPopup"}));
+  game.Do("back");
+  game.Do("advance 0.5");
+  EXPECT_EQ(game.Do("state")["popups"], Json::array({"LevelCompletePopup"})) << "back closes the words";
+  game.Do("back");
+  game.Do("advance 0.5");
+  EXPECT_EQ(game.Do("state")["popups"], Json::array({"LevelCompletePopup"})) << "the completion popup stays";
   game.Do("tap NextLevelButton");
   game.Do("advance 1");
   const Json state = game.Do("state");
