@@ -20,6 +20,10 @@ ENGINE_REFS(WordCirlceController, WordItems, BlurObjects, WordDefenition, Letter
 namespace {
 
 constexpr float kSetUpSeconds = 0.5f;
+// Seven tiles stand further out than fewer do: on the usual radius two neighbours' squares,
+// meeting on a diagonal, come closer than a finger's gap. Eight stand every other one further out
+// (the eight-letter radius) for the same reason.
+constexpr float kSevenLetterRadius = 38.0f;
 
 std::u16string LettersOf(const data::LevelCollection& level) {
   return std::u16string(level.Letters.begin(), level.Letters.end());
@@ -126,7 +130,9 @@ void WordCirlceController::LayOutRing(float radius, float eightLetterRadius, flo
     const auto& tile = Letters[i];
     if (!tile) continue;
     engine::SceneObject& object = *tile->Object();
-    const float r = (shuffled.size() == 8 && i % 2 == 1) ? eightLetterRadius : radius;
+    const float r = shuffled.size() == 7                       ? kSevenLetterRadius
+                    : (shuffled.size() == 8 && i % 2 == 1) ? eightLetterRadius
+                                                           : radius;
     object.SetLocalPosition({0.0f, r, 0.0f});
     tile->SetLeter(engine::text::ToUtf8(shuffled.substr(i, 1)), this);
     object.RotateAround(Pivot->Position(), Pivot->Forward(),
@@ -262,7 +268,7 @@ engine::Task WordCirlceController::SetWordAsync(std::shared_ptr<data::Serialized
   defenition_ = engine::text::UpperFirst(shown);
   if (WordDefenition) WordDefenition->SetText(defenition_);
   ShufleWord(word->word);
-  LayOutRing(34.0f, 34.0f, kSetUpSeconds);
+  LayOutRing(34.0f, 38.0f, kSetUpSeconds);
   for (const auto& tile : Letters) MixedLetters.push_back(tile);
 }
 

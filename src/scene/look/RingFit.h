@@ -1,7 +1,8 @@
 #pragma once
 // Keeps a clear gap between the ring's tiles and between the tiles and the rim at every ring
-// size: the tiles stand on the same radii in the pivot's units, and the pivot's scale shrinks
-// the whole ring (tiles and radii together) for seven and eight letters.
+// size: the circle lays the tiles out in the pivot's units (seven and eight a little further
+// out, so their press squares keep apart), and the pivot's scale shrinks the whole ring (tiles
+// and radii together) for seven and eight letters.
 
 #include <vector>
 

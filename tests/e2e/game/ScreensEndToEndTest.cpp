@@ -60,8 +60,7 @@ TEST_P(ContrastEndToEndTest, EveryTextAndStateStandsOffItsGround) {
 }
 
 // Every control a player presses at least 144 x 144 design pixels (the ring's tiles at eight
-// letters included) and 24 apart, at every stop of the tour. Seven- and eight-letter rings still
-// set neighbouring tiles' squares closer than 24: that gap is left to a larger ring.
+// letters included) and 24 apart, at every stop of the tour.
 TEST_P(ContrastEndToEndTest, EveryControlIsAFingersSizeAndAFingersGapApart) {
   double smallest = 1e9;
   ScreenTour::Walk(GetParam(), folder_.Path() / "store.sqlite", {}, [&smallest](PlaySession& game, const std::string& stop) {
@@ -69,11 +68,7 @@ TEST_P(ContrastEndToEndTest, EveryControlIsAFingersSizeAndAFingersGapApart) {
     if (!answer["smallest"].is_null()) {
       smallest = std::min({smallest, answer["smallest"]["w"].get<double>(), answer["smallest"]["h"].get<double>()});
     }
-    for (const auto& problem : answer["problems"]) {
-      const bool ringGap = problem.contains("gap") && problem["a"].get<std::string>().find("/Ring/") != std::string::npos &&
-                           problem["b"].get<std::string>().find("/Ring/") != std::string::npos;
-      if (!ringGap) ADD_FAILURE() << stop << ": " << problem.dump();
-    }
+    for (const auto& problem : answer["problems"]) ADD_FAILURE() << stop << ": " << problem.dump();
   });
   EXPECT_GE(smallest, 144.0);
 }
