@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include "platform/store/StoreWrites.h"
+
 namespace engine {
 namespace {
 
@@ -92,7 +94,9 @@ bool Outbox::Append(std::string_view channel, std::string_view payload) {
   // Everything older than the newest `capacity` messages goes.
   Statement trim(db_, "DELETE FROM outbox WHERE id <= (SELECT id FROM outbox ORDER BY id DESC LIMIT 1 OFFSET ?1)");
   if (!trim.Valid() || !trim.Bind(1, static_cast<std::int64_t>(capacity_)) || !trim.Run()) return false;
-  return transaction.Commit();
+  if (!transaction.Commit()) return false;
+  StoreWrites::Committed();
+  return true;
 }
 
 std::vector<Outbox::Message> Outbox::Peek(std::string_view channel, std::size_t limit) const {
@@ -116,7 +120,9 @@ bool Outbox::Remove(const std::vector<std::int64_t>& ids) {
     if (!remove.Bind(1, id) || !remove.Run()) return false;
     remove.Reset();
   }
-  return transaction.Commit();
+  if (!transaction.Commit()) return false;
+  StoreWrites::Committed();
+  return true;
 }
 
 std::size_t Outbox::Count(std::string_view channel) const {
