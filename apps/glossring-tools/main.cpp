@@ -9,6 +9,7 @@
 
 #include "platform/base/Random.h"
 #include "platform/store/FileSizeLimit.h"
+#include "tools/common/FileWriting.h"
 #include "tools/levels/BuildChaptersCommand.h"
 #include "tools/levels/GenerateLevelsCommand.h"
 #include "tools/levels/ImportDictionaryCommand.h"
@@ -29,7 +30,13 @@ int Run(int argc, char** argv) {
   app.require_subcommand(1);
   std::uint64_t seed = 1;
   app.add_option("--seed", seed, "Seed of the random source, for reproducible output")->capture_default_str();
-  app.parse_complete_callback([&seed] { engine::Random::Seed(seed); });
+  bool force = false;
+  app.add_flag("--force", force, "Replace output files even when they are read-only");
+  app.fallthrough();  // --force may come after the command too
+  app.parse_complete_callback([&seed, &force] {
+    engine::Random::Seed(seed);
+    tools::detail::SetReplaceReadOnlyOutputs(force);
+  });
 
 #if GLOSSRING_TOOLS_WORDNET
   tools::RegisterWordnetCommands(app);

@@ -19,7 +19,7 @@
 
 namespace {
 
-engine::run::RunSettings RunSettingsOf(const app::AppOptions& options) {
+engine::run::RunSettings RunSettingsOf(const app::AppOptions& options, StoreNotice notice) {
   engine::run::RunSettings settings;
   settings.programName = "glossring";
   settings.windowTitle = "Glossring";
@@ -30,7 +30,7 @@ engine::run::RunSettings RunSettingsOf(const app::AppOptions& options) {
   settings.renderer = options.renderer;
   settings.quitAfterFrames = options.quitAfterFrames;
   settings.screenshot = options.screenshot;
-  const scene::GameOptions game{options.language, options.chapters};
+  const scene::GameOptions game{options.language, options.chapters, notice};
   settings.buildScene = [game](engine::World& world) -> std::function<void(engine::headless::Driver&)> {
     scene::GameScene built = scene::GameScene::Build(world, game);
     return [built](engine::headless::Driver& driver) { built.ExtendDriver(driver); };
@@ -46,14 +46,10 @@ int Run(int argc, char** argv) {
   engine::Random::Seed(options->seed.value_or(
       static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
 
-  std::string error;
-  auto store = app::StoreSetup::Open(*options, error);
-  if (!store) {
-    std::cerr << "glossring: cannot use the store: " << error << "\n";
-    return 3;
-  }
+  // Whatever is wrong with the store, the player is told in the window and the game goes on.
+  const app::StoreSetup::Outcome store = app::StoreSetup::Open(*options);
 
-  const engine::run::RunSettings settings = RunSettingsOf(*options);
+  const engine::run::RunSettings settings = RunSettingsOf(*options, store.notice);
   if (options->headless) return engine::run::HeadlessRun::Run(settings);
 #ifdef ENGINE_HAS_SDL
   return engine::run::WindowRun::Run(settings);

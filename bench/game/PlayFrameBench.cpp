@@ -115,13 +115,20 @@ BENCHMARK(BM_PlayFrameOffscreenRender)->Unit(benchmark::kMillisecond);
 void BM_MoveShowsInTheSameFrame(benchmark::State& state) {
   PlayScene play;
   const WordCirlceController& circle = *play.game->MainWordCirlceController;
-  float x = 400.0f;
+  // Back and forth through the ring's empty middle, so the finger enters no tile.
+  const engine::ScreenRect middle = engine::ScreenRect::Of(*circle.Pivot);
+  const float y = middle.centreY;
+  float x = middle.centreX - 150.0f;
   for (auto _ : state) {
-    x = x > 700.0f ? 400.0f : x + 7.0f;
-    play.world->GetInput().PushPointerMove(0, {x, 1500.0f});
+    x = x > middle.centreX + 150.0f ? middle.centreX - 150.0f : x + 7.0f;
+    play.world->GetInput().PushPointerMove(0, {x, y});
     play.world->Step();
+    if (!circle.PassedLetters() || circle.PassedLetters()->empty()) {
+      state.SkipWithError("the pointer's path ended the trace");
+      break;
+    }
     const auto& last = circle.LineRenderers[circle.PassedLetters()->size() - 1];
-    const engine::Vector3 expected = engine::Camera::Main().ScreenToWorld({x, 1500.0f, 0.0f});
+    const engine::Vector3 expected = engine::Camera::Main().ScreenToWorld({x, y, 0.0f});
     if (last->PositionCount() != 2 || last->GetPosition(1).x != expected.x) {
       state.SkipWithError("the line lags the pointer");
       break;

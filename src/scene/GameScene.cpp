@@ -103,6 +103,7 @@ GameScene GameScene::Build(engine::World& world, const GameOptions& options) {
   MenuScreens::Build(parts);
   PlayScreen::Build(parts);
   PopupScreens::Build(parts);
+  PopupScreens::BuildStoreNotice(parts, options.storeNotice);
   FlowBindings::Bind(parts);
   BuildReadouts(parts);
 

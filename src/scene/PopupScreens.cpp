@@ -14,6 +14,7 @@
 #include "scene/look/ToggleLook.h"
 #include "game/ui/LevelCompletePopupController.h"
 #include "game/ui/LocationCompleteController.h"
+#include "game/ui/StoreNoticeController.h"
 
 namespace scene {
 namespace {
@@ -142,6 +143,22 @@ void PopupScreens::Build(const SceneParts& parts) {
   BuildSettings(parts, popups);
   BuildQuestions(parts, popups);
   BuildCompletion(parts, popups);
+}
+
+void PopupScreens::BuildStoreNotice(const SceneParts& parts, StoreNotice notice) {
+  if (notice == StoreNotice::None) return;
+  engine::Ref<engine::SceneObject> popups = parts.canvas->FindChild("Popups");
+  if (!popups) return;
+  engine::Ref<engine::SceneObject> popup = Popup(popups, "StoreNoticePopup", 900.0f);
+  // On the container, which is active from the first frame: the popup starts hidden.
+  auto controller = popups->AddComponent<StoreNoticeController>();
+  controller->Notice = notice;
+  controller->Popup = popup;
+  controller->MessageLabel = Body(Card(popup), "StoreNoticeLabel", 110.0f, 520.0f, 50.0f);
+  auto button = SceneWidgets::LabelledButton(Card(popup), "StoreNoticeButton", {0.0f, -300.0f, 0.0f}, kWideButton);
+  FlowLook::Primary(button);
+  button->OnClick().AddListener(controller, &StoreNoticeController::Confirm);
+  controller->ButtonLabel = SceneWidgets::ButtonLabel(button);
 }
 
 void PopupScreens::BuildQuestionnaire(const SceneParts& parts, const engine::Ref<engine::SceneObject>& popups) {

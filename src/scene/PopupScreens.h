@@ -3,6 +3,7 @@
 // menu, the hint offer and the two completion popups. Each starts hidden and shrunk, under a
 // container whose input stays on while the screens' input is switched off.
 
+#include "game/ui/StoreNotice.h"
 #include "scene/SceneParts.h"
 
 namespace scene {
@@ -11,6 +12,8 @@ class PopupScreens {
  public:
   // Adds the popups to the canvas and fills their fields of the controllers.
   static void Build(const SceneParts& parts);
+  // The start-up notice about the store, over every other popup; built only when there is one.
+  static void BuildStoreNotice(const SceneParts& parts, StoreNotice notice);
 
  private:
   // A hidden popup: a shade over the screen and a rounded card of that height.

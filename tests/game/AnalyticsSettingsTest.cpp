@@ -1,11 +1,16 @@
 // Where the analytics key and endpoints come from, and that a bad configuration turns the
 // product client off with a reason that never shows the key.
+#include <sys/prctl.h>
+#include <sys/resource.h>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <map>
 
+#include "game/analytics/AnalyticsClient.h"
 #include "game/analytics/AnalyticsSettings.h"
+#include "platform/base/Log.h"
 #include "support/ScratchDirectory.h"
 
 namespace {
@@ -98,6 +103,31 @@ TEST_F(AnalyticsSettingsTest, ConfigurationFolderFallsBackToHome) {
   EXPECT_EQ(lookup({{"XDG_CONFIG_HOME", "/c"}, {"HOME", "/h"}}), "/c/glossring/analytics.conf");
   EXPECT_EQ(lookup({{"XDG_CONFIG_HOME", "relative"}, {"HOME", "/h"}}), "/h/.config/glossring/analytics.conf");
   EXPECT_EQ(lookup({}), "");
+}
+
+TEST_F(AnalyticsSettingsTest, AKeyFileOthersCanReadIsMadePrivateWithOneWarning) {
+  WriteConfig(std::string("key = ") + kKey + "\n");
+  const auto file = folder.Path() / "glossring" / "analytics.conf";
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                         std::filesystem::perms::group_read | std::filesystem::perms::others_read);
+  engine::LogCapture log;
+  EXPECT_EQ(Load().productKey, std::optional<std::string>(kKey));
+  EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  Load();
+  ASSERT_EQ(log.Lines().size(), 1u) << "warned once";
+  EXPECT_NE(log.Lines()[0].find("readable by others"), std::string::npos) << log.Lines()[0];
+  EXPECT_EQ(log.Lines()[0].find(kKey), std::string::npos);
+}
+
+TEST(AnalyticsKey, AProcessHoldingAKeyDumpsNoCore) {
+  auto outbox = engine::Outbox::Open(":memory:", 10);
+  analytics::AnalyticsClient client(analytics::Service::Product, std::move(outbox).value(), "");
+  ASSERT_TRUE(client.Initialize(std::string(kKey)));
+  EXPECT_EQ(prctl(PR_GET_DUMPABLE), 0);
+  rlimit core{};
+  getrlimit(RLIMIT_CORE, &core);
+  EXPECT_EQ(core.rlim_cur, 0u);
 }
 
 }  // namespace

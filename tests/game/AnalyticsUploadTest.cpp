@@ -61,7 +61,7 @@ TEST(AnalyticsUpload, RefusedBatchIsSentAgainAndAnAcceptedOneNeverAgain) {
   AnalyticsClient client(Service::App, outbox, "");
   for (const char* name : {"first", "second", "third"}) client.LogEvent(name);
 
-  EventUploader uploader(outbox, "app", {server.Url(), {}, 2, {}});
+  EventUploader uploader(outbox, "app", {server.Url(), {}, 2, {}, {}});
   EXPECT_EQ(uploader.UploadOnce(), EventUploader::Attempt::Refused);
   EXPECT_EQ(outbox->Count("app"), 3u) << "nothing goes before the server accepted it";
   EXPECT_EQ(uploader.UploadOnce(), EventUploader::Attempt::Accepted);
@@ -152,7 +152,7 @@ TEST(AnalyticsUpload, EventsKeptBeforeAKillAreUploadedByTheNextRun) {
   auto outbox = OpenOutbox(storeFile);
   ASSERT_EQ(outbox->Count("app"), 1u);
   LocalHttpServer server({200});
-  EventUploader uploader(outbox, "app", {server.Url(), {}, 100, {}});
+  EventUploader uploader(outbox, "app", {server.Url(), {}, 100, {}, {}});
   EXPECT_EQ(uploader.UploadOnce(), EventUploader::Attempt::Accepted);
   EXPECT_EQ(outbox->Count("app"), 0u);
   ASSERT_EQ(server.Requests().size(), 1u);
@@ -166,6 +166,11 @@ TEST(AnalyticsUpload, OnlyHttpsOrTheLoopbackIsAnEndpoint) {
       {"http://analytics.example/batch", false},  {"http://127.0.0.1.example/", false},
       {"http://localhost@evil.example/", false},  {"ftp://analytics.example/", false},
       {"https://", false},                        {"", false},
+      // As libcurl reads them: the host after the user info, the whole address or nothing.
+      {"http://127.0.0.1:80@127.0.0.2/p", false},  {"http://127.0.0.1:80@other-host/p", false},
+      {"https://user:secret@analytics.example/", false}, {"http://[::1]:80@other-host/", false},
+      {"HTTP://LOCALHOST:9/x", true},              {"http://127.0.0.1%2f@evil/", false},
+      {std::string("https://analytics.example\0/", 27), false}, {"analytics.example/batch", false},
   };
   for (const auto& [url, allowed] : table) EXPECT_EQ(analytics::HttpPoster::IsAllowedEndpoint(url), allowed) << url;
 }

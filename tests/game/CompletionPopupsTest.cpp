@@ -106,4 +106,13 @@ TEST_F(CompletionPopupsTest, WordsOfAFinishedLevelAndHintsPayNothing) {
   EXPECT_EQ(scene.game->PaidRewardFor(chapter->Levels[5]), 0);
 }
 
+TEST_F(CompletionPopupsTest, APopupFilledForALevelNotFinishedPaysNothing) {
+  Finish(2);
+  FindLastWord(2);
+  scene.game->CurrentSelectedLevel = chapter->Levels[3];  // the player moved on before the popup
+  levelPopup->SetLevelCompletePopup(chapter, MainGameManager::LevelCompleteReward);
+  chapterPopup->SetLocationCompletePopup(chapter, MainGameManager::LocationCompleteReward);
+  EXPECT_EQ(scene.game->Player->Coins, 115);
+}
+
 }  // namespace

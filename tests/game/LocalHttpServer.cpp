@@ -41,7 +41,11 @@ LocalHttpServer::LocalHttpServer(std::vector<int> statuses, int maxRequests)
 }
 
 LocalHttpServer::~LocalHttpServer() {
-  stopping_ = true;
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  stopped_.notify_all();
   thread_.join();
   ::close(listener_);
 }
@@ -101,6 +105,13 @@ void LocalHttpServer::Answer(int connection) {
     const std::size_t index = std::min(requests_.size(), statuses_.size() - 1);
     status = statuses_[index];
     requests_.push_back(std::move(request));
+  }
+  if (status == kReset) return;  // the connection closes unanswered
+  if (status == kSlow) {
+    std::unique_lock lock(mutex_);
+    arrived_.notify_all();
+    stopped_.wait_for(lock, std::chrono::seconds(20), [this] { return stopping_.load(); });
+    status = 200;
   }
   const std::string reply = "HTTP/1.1 " + std::to_string(status) + " Scripted\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
   [[maybe_unused]] const ssize_t sent = ::write(connection, reply.data(), reply.size());

@@ -18,6 +18,11 @@ class LocalHttpServer {
     std::string body;
   };
 
+  // A status of the script that closes the connection without an answer, as a reset would.
+  static constexpr int kReset = 0;
+  // One that answers 200 only after a long wait, or when the server is stopped.
+  static constexpr int kSlow = -1;
+
   explicit LocalHttpServer(std::vector<int> statuses, int maxRequests = 20);
   ~LocalHttpServer();
   LocalHttpServer(const LocalHttpServer&) = delete;
@@ -40,6 +45,7 @@ class LocalHttpServer {
   std::atomic<bool> stopping_{false};
   std::mutex mutex_;
   std::condition_variable arrived_;
+  std::condition_variable stopped_;
   std::vector<Request> requests_;
   std::thread thread_;
 };

@@ -153,4 +153,16 @@ TEST_F(ProgressTest, SaveWithoutProfileKeepsTheStoredText) {
   EXPECT_EQ(scene.StoredPlayer(), before);
 }
 
+TEST(CoinsTest, StayWithinNoneAndTheMaximumOnLoadAndOnEveryChange) {
+  for (const auto& [stored, delta, expected] :
+       {std::tuple{2147483645LL, 3LL, MainGameManager::MaxCoins}, std::tuple{-1000LL, 0LL, 0},
+        std::tuple{10LL, -30LL, 0}, std::tuple{100LL, 5LL, 105}}) {
+    GameTestScene scene;
+    ASSERT_TRUE(scene.store->Set("Player", R"({"Coins":)" + std::to_string(stored) + R"(,"gender":"male","age":"belowEighteen"})"));
+    scene.Start();
+    scene.game->AddCoins(delta);
+    EXPECT_EQ(scene.game->Player->Coins, expected) << stored << " + " << delta;
+  }
+}
+
 }  // namespace

@@ -122,6 +122,32 @@ TEST(StartupTest, ProfileOfTheWrongShapeIsUnreadableToo) {
   EXPECT_EQ(scene.store->Get("Player.unreadable"), R"({"Coins":"many"})");
 }
 
+// Profiles no player could have made, each of which would make every save write megabytes.
+TEST(StartupTest, AProfileHoldingMoreThanARealOneIsKeptAsideAndANewOneStarts) {
+  const std::string chapter = R"({"LocationLevelIndex":0,"Levels":[]})";
+  std::string chapters;
+  for (int i = 0; i < 1001; ++i) chapters += (i > 0 ? "," : "") + chapter;
+  std::string hints;
+  for (int i = 0; i < 200; ++i) hints += (i > 0 ? "," : "") + std::to_string(i);
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"a long name", R"({"Name":")" + std::string(300, 'n') + R"(","Coins":5})"},
+      {"too many chapters", R"({"Coins":5,"ProgressedLocations":[)" + chapters + "]}"},
+      {"too many hints", R"({"Coins":5,"ActivetedTipIndexes":[)" + hints + "]}"},
+      {"too many bytes", R"({"Coins":5,"age":")" + std::string(5 << 20, 'a') + R"("})"},
+  };
+  for (const auto& [name, profile] : cases) {
+    SCOPED_TRACE(name);
+    GameTestScene scene;
+    ASSERT_TRUE(scene.store->Set("Player", profile));
+    engine::LogCapture log;
+    scene.Start();
+    EXPECT_EQ(scene.game->Player->Coins, 450);
+    EXPECT_EQ(scene.store->Get("Player.unreadable"), profile);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find("Player.unreadable"), std::string::npos);
+  }
+}
+
 TEST(StartupTest, NewestControllerTakesTheSlot) {
   GameTestScene scene;
   EXPECT_EQ(MainGameManager::Instance(), scene.game.Get());

@@ -1,11 +1,13 @@
 #include "game/analytics/AnalyticsClient.h"
 
 #include <chrono>
+#include <utility>
 #include <random>
 
 #include "game/analytics/AnalyticsSettings.h"
 #include "game/analytics/EventJournal.h"
 #include "game/analytics/HttpPoster.h"
+#include "game/analytics/SecretText.h"
 #include "platform/base/Log.h"
 #include "platform/store/KeyValueStore.h"
 
@@ -46,6 +48,59 @@ AnalyticsClient::AnalyticsClient(Service service, std::shared_ptr<engine::Outbox
   }
 }
 
+AnalyticsClient::~AnalyticsClient() {
+  uploader_.reset();
+  WriteWaiting();
+  if (const std::size_t left = Waiting(); left > 0) {
+    engine::Log::Write("Analytics " + std::string(ServiceName(service_)) + ": " + std::to_string(left) +
+                       " events could not be kept (" + outbox_->LastError() + ") and are lost");
+  }
+}
+
+std::size_t AnalyticsClient::Waiting() const {
+  std::lock_guard lock(waitingMutex_);
+  return waiting_.size();
+}
+
+void AnalyticsClient::WriteWaiting(bool mayWait, std::size_t most) {
+  std::unique_lock writer(writerMutex_, std::defer_lock);
+  if (mayWait) {
+    writer.lock();
+  } else if (!writer.try_lock()) {
+    return;
+  }
+  for (std::size_t written = 0; written < most; ++written) {
+    WaitingEvent event;
+    {
+      std::lock_guard lock(waitingMutex_);
+      if (waiting_.empty()) break;
+      event = waiting_.front();
+    }
+    if (!outbox_->Append(ServiceName(service_), event.text)) {
+      if (!outboxFailing_) {
+        outboxFailing_ = true;
+        engine::Log::Write("Analytics " + std::string(ServiceName(service_)) + ": events cannot be written to the outbox (" +
+                           outbox_->LastError() + "); keeping them in memory and trying again");
+      }
+      return;
+    }
+    std::lock_guard lock(waitingMutex_);
+    // The oldest may have been dropped for a newer one meanwhile: only the written one goes.
+    if (!waiting_.empty() && waiting_.front().number == event.number) waiting_.pop_front();
+  }
+  std::size_t dropped = 0;
+  {
+    std::lock_guard lock(waitingMutex_);
+    if (!waiting_.empty()) return;
+    dropped = std::exchange(droppedWaiting_, 0);
+  }
+  if (outboxFailing_) {
+    outboxFailing_ = false;
+    engine::Log::Write("Analytics " + std::string(ServiceName(service_)) + ": the events kept in memory are written" +
+                       (dropped > 0 ? ", but for the " + std::to_string(dropped) + " oldest" : ""));
+  }
+}
+
 std::shared_ptr<AnalyticsClient> AnalyticsClient::Existing(Service service) { return Slot(service).lock(); }
 
 std::shared_ptr<AnalyticsClient> AnalyticsClient::Shared(Service service) {
@@ -69,21 +124,25 @@ bool AnalyticsClient::Initialize(const std::optional<std::string>& key) {
   if (service_ != Service::Product || on_) return on_;
   if (!key || !AnalyticsSettings::IsWellFormedKey(*key)) return false;
   on_ = true;
+  KeepSecretsOutOfDumps();
   StartUploads(key);
   return true;
 }
 
 void AnalyticsClient::StartUploads(const std::optional<std::string>& key) {
+  // The endpoint is judged by the worker: that loads libcurl, which the frame loop must not wait for.
   if (endpoint_.empty() || uploader_) return;
-  if (!HttpPoster::IsAllowedEndpoint(endpoint_)) {
-    // The address may carry credentials of its own: it is not repeated here.
-    engine::Log::Write(std::string("Analytics ") + ServiceName(service_) +
-                       " uploads off: the endpoint must be an https address");
-    return;
-  }
   EventUploader::Options options;
   options.endpoint = endpoint_;
-  if (key) options.headers.push_back("X-Api-Key: " + *key);
+  // The one copy of the key the process keeps: the header the uploader sends.
+  if (key) {
+    std::string header;
+    header.reserve(11 + key->size());
+    header.append("X-Api-Key: ").append(*key);
+    options.headers.push_back(std::move(header));
+  }
+  // The uploader writes events waiting in memory from its own thread, where a wait costs no frame.
+  options.beforeAttempt = [this] { WriteWaiting(); };
   uploader_ = std::make_unique<EventUploader>(outbox_, ServiceName(service_), std::move(options));
   uploader_->Start();
 }
@@ -95,10 +154,16 @@ void AnalyticsClient::LogEvent(std::string name, PropertyMap properties) {
   payload["insert_id"] = NewInsertId();
   payload["time"] = UnixMilliseconds();
   const std::string text = payload.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-  if (!outbox_->Append(ServiceName(service_), text)) {
-    engine::Log::Write("Analytics event " + record.name + " could not be kept");
-    return;
+  {
+    std::lock_guard lock(waitingMutex_);
+    waiting_.push_back({nextNumber_++, text});
+    if (waiting_.size() > WaitingCapacity) {
+      waiting_.pop_front();
+      ++droppedWaiting_;
+    }
   }
+  // A few at a time from the frame loop: after a long spell the uploader writes the rest.
+  WriteWaiting(false, 16);
   if (logging_) engine::Log::Write(std::string("Analytics ") + ServiceName(service_) + " event: " + record.name);
   EventJournal::Record(record);
   if (uploader_) uploader_->Wake();

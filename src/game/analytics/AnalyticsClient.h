@@ -1,10 +1,15 @@
 #pragma once
 // Our own client for one analytics service. An event it receives is first written to the outbox
 // (durable before the call returns, so it survives a crash or the program ending right after),
-// then, when the service has an upload endpoint, sent by an uploader on its own thread.
+// then, when the service has an upload endpoint, sent by an uploader on its own thread. When the
+// outbox cannot take it now (a full disk, a lock another process holds) the event waits in
+// memory, the newest ones kept, and is written by the uploader or with a later event; the frame
+// never waits for it longer than for a store write.
 // The product client takes events only after Initialize with a well-formed key.
 
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -18,9 +23,13 @@ class AnalyticsClient {
  public:
   // At most this many events wait in the outbox; the oldest go first.
   static constexpr std::size_t OutboxCapacity = 10'000;
+  // At most this many events wait in memory for the outbox; the oldest go first.
+  static constexpr std::size_t WaitingCapacity = 1'000;
 
   // endpoint empty: events are only kept. The app client is on from the start.
   AnalyticsClient(Service service, std::shared_ptr<engine::Outbox> outbox, std::string endpoint);
+  // Stops uploads, then tries once more to write the events still waiting.
+  ~AnalyticsClient();
 
   // The process's client of a service, made on first use over the current store's database;
   // nullptr when there is no store. It lives while something holds it.
@@ -39,6 +48,11 @@ class AnalyticsClient {
   void LogEvent(std::string name, PropertyMap properties = {});
 
   Service GetService() const { return service_; }
+  // Events waiting in memory for the outbox.
+  std::size_t Waiting() const;
+  // Writes at most `most` waiting events to the outbox, oldest first, until one fails. Without
+  // mayWait it does nothing while another thread is writing them (the frame must not queue up).
+  void WriteWaiting(bool mayWait = true, std::size_t most = WaitingCapacity);
   EventUploader* Uploader() const { return uploader_.get(); }
 
  private:
@@ -50,6 +64,18 @@ class AnalyticsClient {
   std::unique_ptr<EventUploader> uploader_;
   bool logging_ = false;
   bool on_ = false;
+  struct WaitingEvent {
+    std::uint64_t number;
+    std::string text;
+  };
+  // waitingMutex_ guards the queue only, never held over a write; writerMutex_ is held by the
+  // one thread writing waiting events, and guards outboxFailing_ and droppedWaiting_'s report.
+  mutable std::mutex waitingMutex_;
+  std::deque<WaitingEvent> waiting_;
+  std::uint64_t nextNumber_ = 0;
+  std::size_t droppedWaiting_ = 0;
+  std::mutex writerMutex_;
+  bool outboxFailing_ = false;
 };
 
 }  // namespace analytics

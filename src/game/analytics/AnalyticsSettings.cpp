@@ -1,8 +1,13 @@
 #include "game/analytics/AnalyticsSettings.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
+#include <iterator>
+
+#include "game/analytics/SecretText.h"
+#include "platform/base/Log.h"
 
 namespace analytics {
 namespace {
@@ -11,11 +16,11 @@ constexpr const char* kKeyVariable = "GLOSSRING_ANALYTICS_KEY";
 constexpr const char* kProductEndpointVariable = "GLOSSRING_ANALYTICS_PRODUCT_ENDPOINT";
 constexpr const char* kAppEndpointVariable = "GLOSSRING_ANALYTICS_APP_ENDPOINT";
 
-std::string Trim(std::string_view text) {
+std::string_view Trim(std::string_view text) {
   const auto first = text.find_first_not_of(" \t\r");
   if (first == std::string_view::npos) return {};
   const auto last = text.find_last_not_of(" \t\r");
-  return std::string(text.substr(first, last - first + 1));
+  return text.substr(first, last - first + 1);
 }
 
 struct ConfigEntries {
@@ -23,25 +28,50 @@ struct ConfigEntries {
   std::string productEndpoint;
   std::string appEndpoint;
   std::string problem;  // empty when the file is absent or good
+
+  ConfigEntries() = default;
+  ConfigEntries(ConfigEntries&&) = default;
+  ConfigEntries& operator=(ConfigEntries&&) = default;
+  ~ConfigEntries() { WipeSecret(key); }
 };
+
+// The file's text; it may hold the key, so it is wiped when it goes.
+struct FileText {
+  std::string text;
+  ~FileText() { WipeSecret(text); }
+};
+
+// A key file others may read gives the key away: it is made the owner's alone, once, with a word.
+void KeepPrivate(const std::filesystem::path& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || (info.st_mode & (S_IRWXG | S_IRWXO)) == 0) return;
+  const bool closed = ::chmod(path.c_str(), info.st_mode & S_IRWXU) == 0;
+  engine::Log::Write("analytics configuration " + path.string() + " holds the key and was readable by others; " +
+                     (closed ? "it is now readable by its owner only" : "it could not be made private"));
+}
 
 // Reads the file; a problem names the file and the line, never what the line holds.
 ConfigEntries ReadConfig(const std::filesystem::path& path) {
   ConfigEntries config;
   std::error_code error;
   if (!std::filesystem::exists(path, error)) return config;
-  std::ifstream file(path);
-  std::stringstream content;
-  if (file) content << file.rdbuf();
-  if (!file || std::filesystem::is_directory(path, error)) {
+  FileText content;
+  std::ifstream file(path, std::ios::binary);
+  const bool folder = std::filesystem::is_directory(path, error);
+  if (file && !folder) content.text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  if (!file || folder) {
     config.problem = "analytics configuration " + path.string() + " cannot be read";
     return config;
   }
   bool any = false;
   int number = 0;
-  for (std::string line; std::getline(content, line);) {
+  std::string_view rest = content.text;
+  while (!rest.empty()) {
+    const std::size_t end = rest.find('\n');
+    const std::string_view line = rest.substr(0, end);
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
     ++number;
-    const std::string text = Trim(line);
+    const std::string_view text = Trim(line);
     if (text.empty() || text.front() == '#') continue;
     const auto equals = text.find('=');
     if (equals == std::string::npos) {
@@ -49,14 +79,18 @@ ConfigEntries ReadConfig(const std::filesystem::path& path) {
                        " is not `name = value`";
       return config;
     }
-    const std::string name = Trim(std::string_view(text).substr(0, equals));
-    std::string value = Trim(std::string_view(text).substr(equals + 1));
+    const std::string_view name = Trim(text.substr(0, equals));
+    const std::string_view value = Trim(text.substr(equals + 1));
     any = true;
-    if (name == "key") config.key = std::move(value);
-    if (name == "product-endpoint") config.productEndpoint = std::move(value);
-    if (name == "app-endpoint") config.appEndpoint = std::move(value);
+    if (name == "key") {
+      WipeSecret(config.key);
+      config.key.emplace(value);
+    }
+    if (name == "product-endpoint") config.productEndpoint = value;
+    if (name == "app-endpoint") config.appEndpoint = value;
   }
   if (!any) config.problem = "analytics configuration " + path.string() + " is empty";
+  if (config.key) KeepPrivate(path);
   return config;
 }
 
@@ -88,10 +122,15 @@ AnalyticsSettings AnalyticsSettings::Load(const std::function<std::optional<std:
   const std::filesystem::path path = ConfigFile(environment);
   ConfigEntries config = path.empty() ? ConfigEntries{} : ReadConfig(path);
   // A file that is not all good is not used at all, not even its lines before the bad one.
-  if (!config.problem.empty()) config = ConfigEntries{{}, {}, {}, config.problem};
+  if (!config.problem.empty()) {
+    ConfigEntries refused;
+    refused.problem = config.problem;
+    config = std::move(refused);
+  }
   settings.productEndpoint = environment(kProductEndpointVariable).value_or(config.productEndpoint);
   settings.appEndpoint = environment(kAppEndpointVariable).value_or(config.appEndpoint);
-  const std::optional<std::string> key = environment(kKeyVariable) ? environment(kKeyVariable) : config.key;
+  std::optional<std::string> key = environment(kKeyVariable);
+  if (!key) key = std::move(config.key);
   if (!config.problem.empty()) {
     settings.problem = config.problem;
   } else if (!key) {
@@ -99,10 +138,13 @@ AnalyticsSettings AnalyticsSettings::Load(const std::function<std::optional<std:
   } else if (!IsWellFormedKey(*key)) {
     settings.problem = "the analytics key is not 32 lowercase hexadecimal characters";
   } else {
-    settings.productKey = key;
+    settings.productKey = std::move(key);
   }
+  WipeSecret(key);
   return settings;
 }
+
+AnalyticsSettings::~AnalyticsSettings() { WipeSecret(productKey); }
 
 AnalyticsSettings AnalyticsSettings::FromProcess() {
   return Load([](const char* name) -> std::optional<std::string> {

@@ -22,6 +22,12 @@ struct AnalyticsSettings {
   // key is configured at all (the client is then off without a word).
   std::string problem;
 
+  AnalyticsSettings() = default;
+  // The key is wiped when the settings go: whoever needs it takes it first.
+  ~AnalyticsSettings();
+  AnalyticsSettings(AnalyticsSettings&&) = default;
+  AnalyticsSettings& operator=(AnalyticsSettings&&) = default;
+
   // Reads the settings; environment answers a variable's value, or nothing when it is unset.
   static AnalyticsSettings Load(const std::function<std::optional<std::string>(const char*)>& environment);
   // Load over the process environment.

@@ -33,7 +33,9 @@ bool Load(CurlLibrary& curl) {
       Resolve(handle, "curl_multi_poll", curl.multi_poll) &&
       Resolve(handle, "curl_multi_info_read", curl.multi_info_read) &&
       Resolve(handle, "curl_multi_remove_handle", curl.multi_remove_handle) &&
-      Resolve(handle, "curl_multi_cleanup", curl.multi_cleanup);
+      Resolve(handle, "curl_multi_cleanup", curl.multi_cleanup) && Resolve(handle, "curl_url", curl.url) &&
+      Resolve(handle, "curl_url_set", curl.url_set) && Resolve(handle, "curl_url_get", curl.url_get) &&
+      Resolve(handle, "curl_url_cleanup", curl.url_cleanup) && Resolve(handle, "curl_free", curl.free);
   return complete && curl.global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
 }
 

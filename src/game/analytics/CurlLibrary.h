@@ -23,6 +23,11 @@ struct CurlLibrary {
   decltype(&curl_multi_info_read) multi_info_read = nullptr;
   decltype(&curl_multi_remove_handle) multi_remove_handle = nullptr;
   decltype(&curl_multi_cleanup) multi_cleanup = nullptr;
+  decltype(&curl_url) url = nullptr;
+  decltype(&curl_url_set) url_set = nullptr;
+  decltype(&curl_url_get) url_get = nullptr;
+  decltype(&curl_url_cleanup) url_cleanup = nullptr;
+  decltype(&curl_free) free = nullptr;
 
   // The library, loaded and globally initialised once (safe from any thread), or null when it
   // cannot be loaded: uploads then fail as they do with no network.

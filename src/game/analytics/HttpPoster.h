@@ -15,9 +15,13 @@ class HttpPoster {
   struct Reply {
     long status = 0;    // the HTTP status, 0 when no answer came
     bool Accepted() const { return status >= 200 && status < 300; }
+    // Worth sending again later: no answer, too many requests, or the server's own trouble. Any
+    // other 4xx refuses the batch itself, and it would be refused again.
+    bool Retryable() const { return !Accepted() && !(status >= 400 && status < 500 && status != 429); }
   };
 
-  // https://..., or http://127.0.0.1, http://localhost or http://[::1] with any port and path.
+  // https://..., or http://127.0.0.1, http://localhost or http://[::1] with any port and path, as
+  // libcurl itself parses the URL; an address with user, password or options is refused.
   static bool IsAllowedEndpoint(std::string_view url);
   // Whether this libcurl can speak https (the app client's dependency check).
   static bool HttpsAvailable();

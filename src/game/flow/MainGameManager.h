@@ -58,6 +58,9 @@ class MainGameManager : public engine::ComponentOf<MainGameManager>,
   static constexpr std::int32_t LocationCompleteReward = 60;
   static constexpr std::int32_t HintPrice = 30;
   static constexpr std::int32_t StartCoinsAmount = 450;
+  // Coins are never fewer than none nor more than this (far beyond any real play).
+  static constexpr std::int32_t MaxCoins = 999'999'999;
+  static std::int32_t ClampCoins(std::int64_t coins);
 
   // The store key of the profile, and the key an unreadable profile is kept under.
   static constexpr const char* PlayerKey = "Player";
@@ -101,8 +104,12 @@ class MainGameManager : public engine::ComponentOf<MainGameManager>,
   // record that is not one of the selected level's changes nothing.
   void UpdateProgress(const std::shared_ptr<SerializedWord>& record, bool wordIsMatched,
                       std::optional<std::vector<std::int32_t>> activatedIndexes);
+  // A card's word was just found: its coins are paid and it is saved, with the level's reward
+  // when it was the level's last word, in one write.
+  void RecordFoundWord(const std::shared_ptr<SerializedWord>& record, std::int32_t coins);
   // The one way the profile's coins change: a found letter's coin, a hint's price, a reward.
-  void AddCoins(std::int32_t amount);
+  // The count stays within none and MaxCoins.
+  void AddCoins(std::int64_t amount);
 
   // --- popups (MainGameManagerPopups.cpp) ---
   // Opens a popup: blur off, screens' input off, grow to full size and shake.
@@ -168,6 +175,8 @@ class MainGameManager : public engine::ComponentOf<MainGameManager>,
   // Starts the first unfinished level of location without restarting the music, or shows its
   // level menu when every level is finished.
   void ContinueLocation(const std::shared_ptr<Location>& location);
+  // The play screen is up, on level, and the player has not left it for a menu.
+  bool StillPlaying(const std::shared_ptr<LevelCollection>& level) const;
   // A completion popup's way back: closes popup and shows the level menu of location.
   void BackToLevelsFrom(const engine::Ref<engine::SceneObject>& popup, const std::shared_ptr<Location>& location);
   // The chapter and level buttons now shown (empty before a menu was drawn).

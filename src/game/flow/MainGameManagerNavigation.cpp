@@ -67,6 +67,11 @@ bool MainGameManager::PlayScreenBusy() const {
          (MainWordCirlceController->Matching() || MainWordCirlceController->LineIsDrawning());
 }
 
+bool MainGameManager::StillPlaying(const std::shared_ptr<LevelCollection>& level) const {
+  return level && level == CurrentSelectedLevel && PlayScreenShown() && !IsShown(LocationMenu) &&
+         !IsShown(LocationsMenu) && !IsShown(MainMenu);
+}
+
 void MainGameManager::Play() {
   StartRoutine(ShowLocationsMenuAsync());
   SendAmplitudeEvent(analytics::Event::Play);

@@ -4,6 +4,7 @@
 
 #include "game/flow/LevelManager.h"
 #include "game/flow/MainGameManager.h"
+#include "game/flow/ProfileLimits.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/base/Text.h"
@@ -34,18 +35,34 @@ void MainGameManager::LoadPlayer() {
     Player = NewPlayer();
     return;
   }
-  auto parsed = engine::FromJson<User>(*stored);
-  if (!parsed.ok()) {
+  const auto refuse = [&](const std::string& why) {
     // Never lose a player's progress silently: the text stays in the store for a look later.
     const std::string kept = store->Set(UnreadablePlayerKey, *stored)
                                  ? std::string("kept under \"") + UnreadablePlayerKey + "\""
                                  : std::string("it could not be kept aside");
-    engine::Log::Write(std::string("Stored profile is unreadable (") + parsed.error().ToString() + "); " + kept +
-                       ", starting a new profile");
+    engine::Log::Write("Stored profile " + why + "; " + kept + ", starting a new profile");
     Player = NewPlayer();
+  };
+  if (stored->size() > game::ProfileLimits::kMaxBytes) {
+    refuse("is larger than any real one (" + std::to_string(stored->size()) + " bytes)");
+    return;
+  }
+  auto parsed = engine::FromJson<User>(*stored);
+  if (!parsed.ok()) {
+    refuse("is unreadable (" + parsed.error().ToString() + ")");
+    return;
+  }
+  std::optional<std::size_t> chapters;
+  if (const LevelManager* levels = LevelManager::Instance(); levels != nullptr && levels->CurrentLocationCollections()) {
+    chapters = levels->CurrentLocationCollections()->Locations.size();
+  }
+  if (const auto excess = game::ProfileLimits::Excess(parsed.value(), chapters)) {
+    refuse("holds more than a real one (" + *excess + ")");
     return;
   }
   Player = std::make_shared<User>(std::move(parsed).value());
+  // A file edited by hand, or written by a build that let the count overflow.
+  Player->Coins = ClampCoins(Player->Coins);
 }
 
 void MainGameManager::SavePlayerProgress() {
@@ -117,6 +134,16 @@ void MainGameManager::UpdateProgress(const std::shared_ptr<SerializedWord>& reco
   SavePlayerProgress();
 }
 
+void MainGameManager::RecordFoundWord(const std::shared_ptr<SerializedWord>& record, std::int32_t coins) {
+  if (!Player) return;
+  AddCoins(coins);
+  UpdateProgress(record, true, std::nullopt);
+}
+
+std::int32_t MainGameManager::ClampCoins(std::int64_t coins) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(coins, 0, MaxCoins));
+}
+
 void MainGameManager::PayRewardWithLastWord(bool levelWasMatched) {
   // The completion popup opens only after the ring has rolled out; paid there, a program ended
   // in between would keep the finished level and lose its coins. So the reward goes into the
@@ -134,7 +161,8 @@ std::int32_t MainGameManager::PaidRewardFor(const std::shared_ptr<LevelCollectio
 
 std::int32_t MainGameManager::SettleReward(const std::shared_ptr<LevelCollection>& level, std::int32_t reward) {
   const std::int32_t paid = PaidRewardFor(level);
-  const std::int32_t owed = std::max(0, reward - paid);
+  // A level not finished owes nothing, whatever popup asks.
+  const std::int32_t owed = level && level->LevelIsMatched() ? std::max(0, reward - paid) : 0;
   paidRewardLevel_ = level;
   paidReward_ = paid + owed;
   return owed;
@@ -146,8 +174,8 @@ void MainGameManager::PayOwedReward(std::int32_t reward) {
   SavePlayerProgress();
 }
 
-void MainGameManager::AddCoins(std::int32_t amount) {
-  if (Player) Player->Coins += amount;
+void MainGameManager::AddCoins(std::int64_t amount) {
+  if (Player) Player->Coins = ClampCoins(static_cast<std::int64_t>(Player->Coins) + amount);
 }
 
 std::int32_t MainGameManager::GetWordIndex() const {

@@ -109,8 +109,8 @@ engine::Task WordBarController::ClearWordBarLettersAsync(engine::Color color, bo
       if (slot->Coin && circle->CoinImage) {
         lastCoinFlight = engine::tween::Move(slot->Coin, circle->CoinImage->Position(), 0.5f);
       }
-      if (MainGameManager* game = MainGameManager::Instance()) game->AddCoins(1);
-      circle->UpdateCoins();
+      // The word's coins were paid and saved when it was accepted; the counter catches up here.
+      circle->CountOneCoin();
     }
   }
   if (doClear) {
@@ -124,6 +124,10 @@ engine::Task WordBarController::ClearWordBarLettersAsync(engine::Color color, bo
     if (slot && slot->Coin) slot->Coin->SetActive(false);
   }
   clearingWordBar_ = false;
+}
+
+std::int32_t WordBarController::ShownSlotCount() const {
+  return static_cast<std::int32_t>(std::count_if(Letters.begin(), Letters.end(), Shown));
 }
 
 void WordBarController::ActivateTip() {

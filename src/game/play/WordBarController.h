@@ -42,6 +42,8 @@ class WordBarController : public engine::ComponentOf<WordBarController> {
   bool LetterSelected(LetterController* letter, int index);
   // Starts the clearing sequence (doClear) or the credit sequence, flashing color.
   void ClearWordBarLetters(engine::Color color, bool doClear);
+  // The slots the word shows: a found word pays a coin for each.
+  std::int32_t ShownSlotCount() const;
   // Buys one hint for this word.
   void ActivateTip();
   // Restores the stored hints without animation.

@@ -140,6 +140,8 @@ class WordCirlceController : public engine::ComponentOf<WordCirlceController> {
   // --- coins, feedback animations, the tutorial's demonstration (WordCirlceControllerFeedback.cpp) ---
   void SetCoins(std::int32_t coins);
   void UpdateCoins();
+  // The counter shows one more coin, never more than the profile holds.
+  void CountOneCoin();
   engine::Task UpdateCoinsAsync();
   engine::RoutineHandle PlayScaleAnimation(engine::Ref<engine::SceneObject> obj, float time,
                                            engine::Vector3 originalScale, float strength, float delay);

@@ -23,6 +23,11 @@ void WordCirlceController::SetCoins(std::int32_t coins) {
   if (CoinCount) CoinCount->SetText(std::to_string(coins));
 }
 
+void WordCirlceController::CountOneCoin() {
+  SetCoins(std::min(Coins + 1, std::max(Coins, ProfileCoins())));
+  PlayScaleAnimation(CoinImage, 0.01f, {1, 1, 1}, 0.1f, 0.0f);
+}
+
 void WordCirlceController::UpdateCoins() { StartRoutine(UpdateCoinsAsync()); }
 
 engine::Task WordCirlceController::UpdateCoinsAsync() {

@@ -131,6 +131,10 @@ engine::Task WordCirlceController::MatchAsync() {
   }
   previuosWordMatchedTime_ = static_cast<float>(engine::Time::SinceStart());
   if (card != nullptr) card->SetWordIsMatched(true);
+  // Durable in the frame it shows as found: the word, its coins and a finished level's reward
+  // go into one save now, while the slots only start to turn green.
+  MainGameManager* game = MainGameManager::Instance();
+  if (game != nullptr) game->RecordFoundWord(record, cardBar != nullptr ? cardBar->ShownSlotCount() : 0);
   matching_ = true;
   // Ending the trace starts the card's credit sequence (the slots turn, the coins fly).
   SetLineIsDrawning(false);
@@ -138,16 +142,17 @@ engine::Task WordCirlceController::MatchAsync() {
   matching_ = false;
   // The match goes on the frame after the credit sequence ended, as it always has.
   co_await engine::NextFrame{};
-  MainGameManager* game = MainGameManager::Instance();
-  if (game != nullptr) game->UpdateProgress(record, true, std::nullopt);
+  game = MainGameManager::Instance();
   if (!LevelIsMatched()) {
     SwipeToNextDefenition();
     co_return;
   }
+  const auto finished = game != nullptr ? game->CurrentSelectedLevel : nullptr;
   if (game != nullptr) game->HideMainMenuPopup();
   co_await RolloutWord(0.5f);
   game = MainGameManager::Instance();
-  if (game == nullptr) co_return;
+  // A player who left during the roll-out (and maybe opened another level) gets no popup.
+  if (game == nullptr || !game->StillPlaying(finished)) co_return;
   if (game->CurrentSelectedLocation && game->CurrentSelectedLocation->LocationIsMatched()) {
     game->ShowLocationCompletePopup();
   } else {

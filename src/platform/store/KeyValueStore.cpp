@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
 
 #include <system_error>
 #include <utility>
 
 #include "platform/base/Log.h"
 #include "platform/store/PrivateFiles.h"
+#include "platform/store/StoreInspection.h"
 #include "platform/store/StoreWrites.h"
 
 namespace engine {
@@ -35,6 +37,14 @@ std::int64_t QueryNumber(sqlite3* db, const char* sql) {
   return value;
 }
 
+bool HasDatabaseHeader(const std::filesystem::path& path) {
+  static constexpr char kHeader[] = "SQLite format 3";  // with its terminating zero: 16 bytes
+  char start[sizeof kHeader] = {};
+  std::ifstream file(path, std::ios::binary);
+  file.read(start, sizeof start);
+  return file.gcount() == sizeof start && std::equal(start, start + sizeof start, kHeader);
+}
+
 }  // namespace
 
 KeyValueStore::KeyValueStore(sqlite3* db, std::string location) : db_(db), location_(std::move(location)) {}
@@ -52,19 +62,57 @@ KeyValueStore::~KeyValueStore() {
 
 KeyValueStore::OpenResult KeyValueStore::Open(const std::filesystem::path& path, const StoreOptions& options) {
   const std::string name = path.string();
-  if (auto problem = detail::PrivateFiles::CreateParentFolders(path)) return StoreError{name + ": " + *problem};
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return StoreError{name + ": is a folder"};
+  if (auto problem = detail::PrivateFiles::CreateParentFolders(path)) {
+    return StoreError{name + ": " + *problem, StoreError::Kind::Unwritable};
+  }
+  const bool existed = std::filesystem::exists(path, error);
   // Made by us, not by SQLite, so that it is private from its first byte; SQLite gives the
   // -wal and -shm files the database file's permissions.
-  if (auto problem = detail::PrivateFiles::CreateFileIfMissing(path)) return StoreError{name + ": " + *problem};
+  if (!existed) {
+    if (auto problem = detail::PrivateFiles::CreateFileIfMissing(path)) {
+      return StoreError{name + ": " + *problem, StoreError::Kind::Unwritable};
+    }
+  }
   sqlite3* db = nullptr;
-  const int rc = sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const int rc = sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
   std::unique_ptr<KeyValueStore> store(new KeyValueStore(db, name));
   if (rc != SQLITE_OK) {
     return StoreError{name + ": cannot open: " + (db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc))};
   }
-  if (auto problem = store->Initialize(&options)) return StoreError{name + ": " + *problem};
+  sqlite3_extended_result_codes(db, 1);
+  // Another running program may hold SQLite's lock for a moment.
+  sqlite3_busy_timeout(db, options.openWaitMs);
+  // Read before anything writes: a file that is not ours must stay exactly as it was.
+  if (auto refused = detail::InspectStore(db, name, options.checkIntegrity)) {
+    // Bytes that were never a database (somebody's notes given as --store) are not ours to set
+    // aside; a store this game owned before leaves its lock file beside it, however damaged.
+    if (refused->kind == StoreError::Kind::Damaged && !HasDatabaseHeader(path) &&
+        !detail::StoreOwnership::LockFileExists(path)) {
+      refused->kind = StoreError::Kind::NotOurs;
+    }
+    return *refused;
+  }
+  std::string problem;
+  store->ownership_ = detail::StoreOwnership::Take(path, problem);
+  if (!store->ownership_) {
+    const bool elsewhere = detail::StoreOwnership::OwnedElsewhere(path);
+    return StoreError{name + ": " + problem, elsewhere ? StoreError::Kind::InUse : StoreError::Kind::Unwritable};
+  }
+  if (sqlite3_db_readonly(db, "main") == 1) return StoreError{name + ": file is read-only", StoreError::Kind::Unwritable};
+  if (auto failure = store->Initialize(&options)) {
+    const int primary = sqlite3_errcode(db) & 0xff;
+    const bool unwritable = primary == SQLITE_READONLY || primary == SQLITE_FULL || primary == SQLITE_CANTOPEN ||
+                            primary == SQLITE_IOERR || primary == SQLITE_PERM;
+    return StoreError{name + ": " + *failure, unwritable ? StoreError::Kind::Unwritable : StoreError::Kind::Unusable};
+  }
   // A store left readable by others (made before the store kept itself private) is closed up.
   detail::PrivateFiles::KeepToOwner(path);
+  if (options.keepFailedWritesBeside) {
+    store->pendingFile_.emplace(name + ".pending");
+    store->MergeKeptWrites();
+  }
   return store;
 }
 
@@ -79,11 +127,6 @@ std::unique_ptr<KeyValueStore> KeyValueStore::OpenInMemory() {
 std::optional<std::string> KeyValueStore::Initialize(const StoreOptions* persistent) {
   if (db_ == nullptr) return "out of memory";
   sqlite3_extended_result_codes(db_, 1);
-  // Another running copy of the game may hold the lock for a moment.
-  if (persistent != nullptr) sqlite3_busy_timeout(db_, persistent->openWaitMs);
-  // Read before anything writes: a file that is not a database must stay exactly as it was.
-  if (!Execute(db_, "SELECT count(*) FROM sqlite_master")) return std::string(sqlite3_errmsg(db_));
-  if (sqlite3_db_readonly(db_, "main") == 1) return "file is read-only";
   if (persistent != nullptr) {
     // Only a new, empty file takes the size; an existing store keeps its own.
     if (!Execute(db_, "PRAGMA page_size=" + std::to_string(persistent->newFilePageSize))) {
@@ -155,6 +198,23 @@ bool KeyValueStore::TrySet(std::string_view key, std::string_view value) {
 
 bool KeyValueStore::SetOrRetryLater(std::string_view key, std::string value, double now) {
   return retrying_.Write(*this, key, std::move(value), now);
+}
+
+bool KeyValueStore::KeepForNextStart(const std::map<std::string, std::string, std::less<>>& writes) {
+  return pendingFile_ && pendingFile_->Keep(writes);
+}
+
+void KeyValueStore::MergeKeptWrites() {
+  if (const auto kept = pendingFile_->Read()) {
+    bool all = true;
+    for (const auto& [key, value] : *kept) all = TrySet(key, value) && all;
+    if (all) {
+      pendingFile_->Clear();
+      Log::Write("KeyValueStore: wrote " + std::to_string(kept->size()) + " value(s) the last run kept in " +
+                 pendingFile_->Path().string());
+    }
+  }
+  pendingFile_->Reserve();
 }
 
 void KeyValueStore::RetryPendingWrites(double now) { retrying_.RetryIfDue(*this, now); }

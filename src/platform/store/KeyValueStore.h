@@ -6,16 +6,19 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/base/Result.h"
+#include "platform/store/PendingWritesFile.h"
 #include "platform/store/RetryingWriter.h"
 #include "platform/store/SqliteStatement.h"
 #include "platform/store/StoreError.h"
 #include "platform/store/StoreOptions.h"
+#include "platform/store/StoreOwnership.h"
 
 struct sqlite3;
 
@@ -25,8 +28,9 @@ class KeyValueStore {
  public:
   using OpenResult = Result<std::unique_ptr<KeyValueStore>, StoreError>;
 
-  // Opens or creates the store file, creating its folder. A file that cannot be opened or is
-  // not a SQLite database is an error naming it, and the file is left untouched.
+  // Opens or creates the store file, creating its folder, and owns it (see StoreOwnership). A
+  // file that cannot be opened, is damaged or is not a store of this game is an error naming it
+  // and its kind, and the file is left untouched.
   static OpenResult Open(const std::filesystem::path& path, const StoreOptions& options = StoreOptions::Interactive());
   // A store that lives only as long as the object (for tests and throwaway runs).
   static std::unique_ptr<KeyValueStore> OpenInMemory();
@@ -49,6 +53,9 @@ class KeyValueStore {
   // Retries the writes SetOrRetryLater kept, about once a second; cheap when none is waiting.
   void RetryPendingWrites(double now);
   bool HasPendingWrites() const { return retrying_.HasPending(); }
+  // Keeps writes that failed up to the end in a file beside the store; the next Open writes them.
+  // False when there is no such file (in memory) or it cannot be written either.
+  bool KeepForNextStart(const std::map<std::string, std::string, std::less<>>& writes);
   // SQLite's message for the last failed operation.
   std::string LastError() const;
   // Removes key; true when the store no longer holds it.
@@ -69,6 +76,8 @@ class KeyValueStore {
   // Prepares the table and statements; an error message when the file is not usable.
   std::optional<std::string> Initialize(const StoreOptions* persistent);
   void LogFailure(std::string_view action, std::string_view key) const;
+  // Writes what the last run kept for this start, then makes room for this run's.
+  void MergeKeptWrites();
 
   sqlite3* db_;
   std::string location_;
@@ -78,6 +87,8 @@ class KeyValueStore {
   RetryingWriter retrying_;
   std::string lastError_;
   std::int64_t walLimitBytes_ = 0;  // 0: in memory, no log
+  std::shared_ptr<detail::StoreOwnership> ownership_;
+  std::optional<detail::PendingWritesFile> pendingFile_;  // none in memory
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 #include "platform/store/StoreWrites.h"
 
 namespace engine {
@@ -59,7 +61,7 @@ class Transaction {
 
 }  // namespace
 
-Outbox::OpenResult Outbox::Open(const std::string& location, std::size_t capacity) {
+Outbox::OpenResult Outbox::Open(const std::string& location, std::size_t capacity, const StoreOptions& options) {
   sqlite3* db = nullptr;
   const int rc = sqlite3_open_v2(location.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                                  nullptr);
@@ -69,8 +71,13 @@ Outbox::OpenResult Outbox::Open(const std::string& location, std::size_t capacit
   };
   if (rc != SQLITE_OK) return failure("cannot open");
   if (location != ":memory:") {
-    sqlite3_busy_timeout(db, 2000);  // the key-value store's connection writes to the same file
-    if (!Execute(db, "PRAGMA journal_mode=WAL") || !Execute(db, "PRAGMA synchronous=FULL")) {
+    sqlite3_busy_timeout(db, options.openWaitMs);  // the key-value store's connection writes to the same file
+    // The same log limit as the store's own connection: either one's writes grow the one log.
+    const std::string walLimit = std::to_string(options.walLimitBytes);
+    const std::string pages = std::to_string(std::max<std::int64_t>(1, options.walLimitBytes / 4096));
+    if (!Execute(db, "PRAGMA journal_mode=WAL") || !Execute(db, "PRAGMA synchronous=FULL") ||
+        !Execute(db, ("PRAGMA wal_autocheckpoint=" + pages).c_str()) ||
+        !Execute(db, ("PRAGMA journal_size_limit=" + walLimit).c_str())) {
       return failure("cannot set up");
     }
   }
@@ -80,6 +87,8 @@ Outbox::OpenResult Outbox::Open(const std::string& location, std::size_t capacit
                "channel TEXT NOT NULL, payload TEXT NOT NULL)")) {
     return failure("cannot create the outbox");
   }
+  // From here on a held lock fails an append quickly; the caller keeps the message and tries later.
+  if (location != ":memory:") sqlite3_busy_timeout(db, options.lockWaitMs);
   return outbox;
 }
 
@@ -99,11 +108,12 @@ bool Outbox::Append(std::string_view channel, std::string_view payload) {
   return true;
 }
 
-std::vector<Outbox::Message> Outbox::Peek(std::string_view channel, std::size_t limit) const {
+std::vector<Outbox::Message> Outbox::PeekAfter(std::string_view channel, std::int64_t afterId, std::size_t limit) const {
   std::lock_guard lock(mutex_);
   std::vector<Message> messages;
-  Statement select(db_, "SELECT id, payload FROM outbox WHERE channel = ?1 ORDER BY id LIMIT ?2");
-  if (!select.Valid() || !select.Bind(1, channel) || !select.Bind(2, static_cast<std::int64_t>(limit))) {
+  Statement select(db_, "SELECT id, payload FROM outbox WHERE channel = ?1 AND id > ?3 ORDER BY id LIMIT ?2");
+  if (!select.Valid() || !select.Bind(1, channel) || !select.Bind(2, static_cast<std::int64_t>(limit)) ||
+      !select.Bind(3, afterId)) {
     return messages;
   }
   while (select.Step() == SQLITE_ROW) messages.push_back({select.Int(0), select.Text(1)});
@@ -123,6 +133,11 @@ bool Outbox::Remove(const std::vector<std::int64_t>& ids) {
   if (!transaction.Commit()) return false;
   StoreWrites::Committed();
   return true;
+}
+
+std::string Outbox::LastError() const {
+  std::lock_guard lock(mutex_);
+  return sqlite3_errmsg(db_);
 }
 
 std::size_t Outbox::Count(std::string_view channel) const {

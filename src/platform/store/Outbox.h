@@ -15,6 +15,7 @@
 
 #include "platform/base/Result.h"
 #include "platform/store/StoreError.h"
+#include "platform/store/StoreOptions.h"
 
 struct sqlite3;
 
@@ -30,7 +31,10 @@ class Outbox {
 
   // Opens the queue in the database file at location (":memory:" for a private in-memory one).
   // At most capacity messages are kept over all channels; an append beyond that drops the oldest.
-  static OpenResult Open(const std::string& location, std::size_t capacity);
+  // options give the waits for another process's lock (an append comes from the frame loop, so
+  // it waits no longer than a store write) and the limit of the write-ahead log.
+  static OpenResult Open(const std::string& location, std::size_t capacity,
+                         const StoreOptions& options = StoreOptions::Interactive());
 
   ~Outbox();
   Outbox(const Outbox&) = delete;
@@ -39,7 +43,11 @@ class Outbox {
   // Appends payload to channel and trims the oldest messages beyond capacity, in one transaction.
   [[nodiscard]] bool Append(std::string_view channel, std::string_view payload);
   // The oldest messages of channel, at most limit, oldest first.
-  std::vector<Message> Peek(std::string_view channel, std::size_t limit) const;
+  std::vector<Message> Peek(std::string_view channel, std::size_t limit) const { return PeekAfter(channel, 0, limit); }
+  // The same among the messages whose id is above afterId.
+  std::vector<Message> PeekAfter(std::string_view channel, std::int64_t afterId, std::size_t limit) const;
+  // SQLite's message for the last failed operation.
+  std::string LastError() const;
   // Removes the messages with these ids, in one transaction.
   [[nodiscard]] bool Remove(const std::vector<std::int64_t>& ids);
   // Messages kept in channel.

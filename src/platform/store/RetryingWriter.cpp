@@ -29,9 +29,11 @@ void RetryingWriter::RetryIfDue(KeyValueStore& store, double now) {
 bool RetryingWriter::Flush(KeyValueStore& store) {
   if (!HasPending()) return true;
   if (TryPending(store, lastTry_ + retryInterval_)) return true;
+  const bool kept = store.KeepForNextStart(pending_);
   for (const auto& [key, value] : pending_) {
     Log::Write("KeyValueStore: \"" + key + "\" could not be written to " + store.Location() + " (" +
-               store.LastError() + "); its newest value is lost");
+               store.LastError() + "); " +
+               (kept ? "its newest value waits beside it for the next start" : "its newest value is lost"));
   }
   pending_.clear();
   return false;

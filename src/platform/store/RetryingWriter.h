@@ -1,8 +1,9 @@
 #pragma once
 // Writes that a passing fault must not lose: when the disk is full or another process holds the
 // store's lock, the newest value of each key stays in memory and is tried again later, and once
-// more when the store closes. One log line tells when such a spell of failures begins (and one
-// when a value is finally given up at close), never one line per try.
+// more when the store closes; what still fails then waits in a file beside the store for the next
+// start. One log line tells when such a spell of failures begins (and one per value left at
+// close), never one line per try.
 
 #include <map>
 #include <string>
@@ -24,7 +25,8 @@ class RetryingWriter {
   [[nodiscard]] bool Write(KeyValueStore& store, std::string_view key, std::string value, double now);
   // Tries the waiting writes again when the retry interval has passed since the last try.
   void RetryIfDue(KeyValueStore& store, double now);
-  // One last try of every waiting write; what still fails is logged as lost and dropped.
+  // One last try of every waiting write; what still fails is kept for the next start (see
+  // KeyValueStore::KeepForNextStart), and logged.
   [[nodiscard]] bool Flush(KeyValueStore& store);
 
   bool HasPending() const { return !pending_.empty(); }

@@ -20,6 +20,10 @@ struct StoreOptions {
   // The write-ahead log is copied into the database once it holds this much, and cut back to
   // it afterwards, so the files on disk stay close to what they hold.
   std::int64_t walLimitBytes = 256 * 1024;
+  // Reads every page at opening, so that a damaged store is found before it is written to.
+  bool checkIntegrity = true;
+  // Writes that still fail when the store closes wait in a file beside it for the next start.
+  bool keepFailedWritesBeside = true;
 
   // For a program that writes from its frame loop: a frame is never held up for more than a
   // few milliseconds, and every write is durable.
@@ -30,6 +34,8 @@ struct StoreOptions {
     options.openWaitMs = 2000;
     options.lockWaitMs = 2000;
     options.syncEveryWrite = false;
+    options.checkIntegrity = false;  // megabytes of words: a tool rewrites them whole anyway
+    options.keepFailedWritesBeside = false;  // a tool reports a failed write and exits non-zero
     return options;
   }
 };

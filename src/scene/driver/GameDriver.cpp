@@ -6,6 +6,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/MainGameManager.h"
+#include "game/ui/StoreNoticeController.h"
 #include "platform/store/KeyValueStore.h"
 #include "scene/driver/AnalyticsDriver.h"
 #include "game/play/WordCirlceController.h"
@@ -59,6 +60,9 @@ Json GameDriver::ShownPopups(const MainGameManager& game) {
   Json shown = Json::array();
   for (const auto& [popup, name] : popups) {
     if (Shown(*popup)) shown.push_back(name);
+  }
+  if (const StoreNoticeController* notice = StoreNoticeController::Instance(); notice != nullptr && Shown(notice->Popup)) {
+    shown.push_back("StoreNoticePopup");
   }
   return shown;
 }

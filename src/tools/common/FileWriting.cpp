@@ -24,6 +24,17 @@ bool WriteAll(int fd, std::string_view text) {
   return true;
 }
 
+namespace {
+bool replaceReadOnly = false;
+}  // namespace
+
+void SetReplaceReadOnlyOutputs(bool replace) { replaceReadOnly = replace; }
+
+tools::ToolStatus RefuseReadOnly(const std::string& path, mode_t mode) {
+  if (replaceReadOnly || (mode & 0222) != 0) return ToolStatus::Ok();
+  return ToolStatus::Failure(path + ": is read-only; --force replaces it");
+}
+
 mode_t NewFileMode() {
   const mode_t mask = ::umask(0);
   ::umask(mask);

@@ -18,6 +18,12 @@ std::string ErrnoText();
 // 0666 less the umask, so a file made through a rename is not left private at 0600.
 mode_t NewFileMode();
 
+// Whether a read-only output file may be replaced (the tools' --force); off unless asked.
+void SetReplaceReadOnlyOutputs(bool replace);
+// Ok unless an existing file of this mode is read-only and --force was not given: replacing it
+// through a rename would silently undo whoever made it read-only.
+tools::ToolStatus RefuseReadOnly(const std::string& path, mode_t mode);
+
 // A temporary file made next to path, holding text with the given mode, still open.
 struct FilledTemporary {
   int fd = -1;

@@ -1,8 +1,10 @@
 #include "tools/common/InputFile.h"
 
 #include "tools/common/HugePages.h"
+#include "tools/common/InputOpen.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
@@ -66,17 +68,26 @@ std::string CannotRead(std::string_view who, int errorNumber) {
 
 }  // namespace
 
-std::optional<std::string> ReadInputFile(const std::string& path, std::string& error, std::size_t limit) {
+std::optional<std::string> ReadInputFile(const std::string& path, std::string& error, std::size_t limit,
+                                         int writerWaitMs) {
   bool tooLarge = false;
   if (path == "-") {
     auto text = ReadStream(stdin, limit, tooLarge);
     if (!text) error = tooLarge ? TooLarge("standard input", limit) : CannotRead("standard input", errno);
     return text;
   }
+  std::string reason;
+  const int fd = OpenInput(path, reason, writerWaitMs);
+  if (fd < 0) {
+    error = path;
+    error.append(": cannot read: ").append(reason);
+    return std::nullopt;
+  }
   errno = 0;
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+  std::unique_ptr<std::FILE, FileCloser> file(::fdopen(fd, "rb"));
   if (!file) {
     error = CannotRead(path, errno);
+    ::close(fd);
     return std::nullopt;
   }
   // A regular file says its size: no need to read a gigabyte to refuse it.

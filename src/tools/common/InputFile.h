@@ -19,9 +19,11 @@ struct TextPosition {
 inline constexpr std::size_t kInputLimitBytes = std::size_t{1} << 30;
 
 // Reads the whole file ("-": standard input); on failure returns nothing and sets error to
-// "<path>: cannot read: <reason>", or "<path>: too large: more than 1 GiB" past limit.
+// "<path>: cannot read: <reason>", or "<path>: too large: more than 1 GiB" past limit. A FIFO
+// whose writer sends nothing within writerWaitMs is refused (see OpenInput).
 [[nodiscard]] std::optional<std::string> ReadInputFile(const std::string& path, std::string& error,
-                                         std::size_t limit = kInputLimitBytes);
+                                                       std::size_t limit = kInputLimitBytes,
+                                                       int writerWaitMs = 10'000);
 
 // The line and column of a byte offset in text (an offset past the end gives the end).
 TextPosition PositionAt(std::string_view text, std::size_t offset);

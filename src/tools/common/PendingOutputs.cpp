@@ -44,6 +44,7 @@ ToolStatus PendingOutputs::Add(const std::string& path, std::string_view text) {
   struct stat info {};
   if (::lstat(path.c_str(), &info) == 0) {
     if (!S_ISREG(info.st_mode)) return WriteOutputAtomically(path, text);
+    if (ToolStatus allowed = detail::RefuseReadOnly(path, info.st_mode); !allowed) return allowed;
     mode = info.st_mode & 0777;  // a replaced file keeps its permissions
   }
 

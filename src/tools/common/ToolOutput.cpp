@@ -88,7 +88,10 @@ ToolStatus WriteOutputAtomically(const std::string& path, std::string_view text)
   }
   struct stat info {};
   if (::stat(target.c_str(), &info) != 0) return ToolStatus::Failure(path + ": cannot look at it: " + ErrnoText());
-  if (S_ISREG(info.st_mode)) return ReplaceAtomically(target, text, info.st_mode & 0777);
+  if (S_ISREG(info.st_mode)) {
+    if (ToolStatus allowed = detail::RefuseReadOnly(path, info.st_mode); !allowed) return allowed;
+    return ReplaceAtomically(target, text, info.st_mode & 0777);
+  }
   if (S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode)) return WriteStraight(target, text);
   const char* kind = S_ISDIR(info.st_mode) ? "a directory" : S_ISBLK(info.st_mode) ? "a block device" : "a socket";
   return ToolStatus::Failure(path + ": is " + std::string(kind) + ", not a file to write");

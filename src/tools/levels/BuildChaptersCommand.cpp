@@ -37,6 +37,10 @@ void Run(const BuildChaptersOptions& options) {
   manager->CreateLocationCollection();
   if (manager->LastBuildError()) FailTool(DescribeJsonError(options.pools, *manager->LastBuildError()));
 
+  std::size_t levels = 0;
+  for (const auto& chapter : manager->BuiltLocationCollection()->Locations) levels += chapter->Levels.size();
+  if (levels == 0) FailTool(options.pools + ": no level to deal into chapters (nothing written)");
+
   const bool toStdout = options.output.empty() || options.output == "-";
   std::FILE* report = toStdout ? stderr : stdout;
   for (const auto& chapter : manager->BuiltLocationCollection()->Locations) {

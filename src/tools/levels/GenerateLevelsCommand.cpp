@@ -108,9 +108,18 @@ void Run(const GenerateLevelsOptions& options) {
   std::fflush(report);
 
   std::string text = manager->PoolFileText().value();
-  if (auto pools = engine::FromJson<data::LevelsDataBase>(text);
-      pools.ok() && PoolLevelFilter::ForWriting(pools.value(), "generate-levels", stderr) > 0) {
-    text = engine::ToJsonText(pools.value(), options.indent);
+  std::size_t levels = 0;
+  if (auto pools = engine::FromJson<data::LevelsDataBase>(text); pools.ok()) {
+    if (PoolLevelFilter::ForWriting(pools.value(), "generate-levels", stderr) > 0) {
+      text = engine::ToJsonText(pools.value(), options.indent);
+    }
+    const data::LevelsDataBase& kept = pools.value();
+    levels = kept.FirstLevels.size() + kept.SecondLevels.size() + kept.ThirdLevels.size() + kept.FourthLevels.size();
+  }
+  // A pool file without a level would give chapters without one: the game's menus would be empty.
+  if (levels == 0) {
+    FailTool("generate-levels: no level could be made: the input has no words of 3 to 8 letters that share "
+             "their letters with others (nothing written)");
   }
   if (ToolStatus written = WriteOutputAtomically(options.output, text + "\n"); !written) {
     FailTool(written.message);

@@ -57,11 +57,17 @@ void GameManager::SetWord() {
   if (Progress) Progress(adjectiveLemmas.size(), total);
   {
     std::jthread storing;
-    if (!adjectiveText_.empty()) storing = std::jthread([this] { StoreDataBaseText(adjectiveText_); });
+    if (!DeferStore && !adjectiveText_.empty()) storing = std::jthread([this] { StoreDataBaseText(adjectiveText_); });
     nounText_ = wordnet::DataBaseText::OfLemmas(*reader_, nounLemmas);
     if (Progress) Progress(total, total);
-    if (adjectiveText_.empty() && !nounText_.empty()) StoreDataBaseText(nounText_);
+    if (!DeferStore && adjectiveText_.empty() && !nounText_.empty()) StoreDataBaseText(nounText_);
   }
+}
+
+void GameManager::StoreLastDataBase() {
+  storeFailed_ = false;
+  const std::string& text = adjectiveText_.empty() ? nounText_ : adjectiveText_;
+  if (!text.empty()) StoreDataBaseText(text);
 }
 
 std::string GameManager::CreateLocalDataBase(const std::vector<SynsetList>& wordItems) {

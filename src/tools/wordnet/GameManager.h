@@ -43,6 +43,9 @@ class GameManager : public engine::ComponentOf<GameManager> {
   std::string WordToCheck;
   // Where "DataBase" is stored; null means the process-wide store.
   engine::KeyValueStore* Store = nullptr;
+  // SetWord makes the texts but leaves storing to StoreLastDataBase (a tool that must write its
+  // files first, so that a failed run leaves the store as it was).
+  bool DeferStore = false;
   // Told how many lemmas of the walk are done, for a progress bar; may be empty.
   std::function<void(std::size_t done, std::size_t total)> Progress;
 
@@ -75,6 +78,9 @@ class GameManager : public engine::ComponentOf<GameManager> {
   const std::string& AdjectiveDataBaseText() const { return adjectiveText_; }
   // True when a store write of the last SetWord (or a lone CreateLocalDataBase) failed; logged.
   bool StoreFailed() const { return storeFailed_; }
+  // Stores what the last SetWord left as "DataBase" (the adjective text when it has any, else
+  // the noun text); nothing when both are empty.
+  void StoreLastDataBase();
 
  private:
   // The database text of one run's picks; empty when nothing was picked.

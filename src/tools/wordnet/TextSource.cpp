@@ -8,13 +8,17 @@
 #include <cerrno>
 #include <cstring>
 
+#include "tools/common/InputOpen.h"
+
 namespace tools::wordnet {
 
 TextSource::Opened TextSource::FromFile(const std::string& path) {
   Opened result;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  std::string problem;
+  // Without blocking: a FIFO in place of a data file (refused below) must not hang the open.
+  int fd = OpenInput(path, problem, 0);
   if (fd < 0) {
-    result.error = {path, 0, std::string("cannot open: ") + std::strerror(errno)};
+    result.error = {path, 0, "cannot open: " + problem};
     return result;
   }
   struct stat info {};

@@ -1,5 +1,7 @@
 #include "tools/wordnet/WordnetCommands.h"
 
+#include <filesystem>
+
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <memory>
@@ -51,7 +53,19 @@ std::size_t RecordCount(const std::string& text) {
   return count;
 }
 
+// True when both name one file (the same text, or two names of one existing file).
+bool SameFile(const std::string& first, const std::string& second) {
+  std::error_code error;
+  if (std::filesystem::weakly_canonical(first, error) == std::filesystem::weakly_canonical(second, error)) return true;
+  return std::filesystem::equivalent(first, second, error);
+}
+
 void RunBuild(const BuildArguments& args) {
+  if (!args.nounsOut.empty() && !args.adjectivesOut.empty() && args.nounsOut != "-" &&
+      SameFile(args.nounsOut, args.adjectivesOut)) {
+    FailTool("wordnet: --nouns-out and --adjectives-out name the same file, " + args.nounsOut +
+             "; one would overwrite the other");
+  }
   std::vector<GameManager::DataObject> objects = DataObjectsOf(args.dir);
   std::string storePath = args.store.empty() ? engine::DefaultStorePath("glossring").string() : args.store;
   // One 11 MB write: a patient lock wait and no sync per write (the checkpoint syncs).
@@ -62,6 +76,8 @@ void RunBuild(const BuildArguments& args) {
   auto builder = world.CreateObject("GameManager")->AddComponent<GameManager>();
   builder->DataObjects = std::move(objects);
   builder->Store = store.value().get();
+  // Stored after the files are written: a run that fails on a file leaves the store as it was.
+  builder->DeferStore = true;
   // The reader loads before the first frame; the frame loop runs as fast as the machine allows.
   while (!builder->Loaded() && !builder->LoadError()) world.Step();
   if (builder->LoadError()) FailTool(builder->LoadError()->Text());
@@ -71,9 +87,7 @@ void RunBuild(const BuildArguments& args) {
     builder->Progress = [&bar](std::size_t done, std::size_t total) { bar.Update(done, total); };
     builder->SetWord();
   }
-  if (builder->StoreFailed()) FailTool(storePath + ": cannot store \"DataBase\"");
-  // References, not copies: the noun text alone is 11 MB. The files are written now and
-  // synced at the very end, after the store's own syncs as it closes.
+  // References, not copies: the noun text alone is 11 MB.
   PendingOutputs outputs;
   using Output = std::pair<const std::string&, const std::string&>;
   for (const auto& [path, text] : {Output{args.nounsOut, builder->NounDataBaseText()},
@@ -82,8 +96,10 @@ void RunBuild(const BuildArguments& args) {
     ToolStatus written = outputs.Add(path, text.empty() ? std::string_view("{\"words\":[]}") : std::string_view(text));
     if (!written) FailTool(written.message);
   }
-  store.value().reset();
   if (ToolStatus committed = outputs.Commit(); !committed) FailTool(committed.message);
+  builder->StoreLastDataBase();
+  if (builder->StoreFailed()) FailTool(storePath + ": cannot store \"DataBase\"");
+  store.value().reset();
   builder->Store = nullptr;
   std::fprintf(stderr, "wordnet: %zu noun records, %zu adjective records; \"DataBase\" stored in %s\n",
                RecordCount(builder->NounDataBaseText()), RecordCount(builder->AdjectiveDataBaseText()),

@@ -164,17 +164,18 @@ TEST_F(DriverE2e, ScreenshotWritesAFullSizePngOfTheCurrentFrame) {
   EXPECT_EQ(Ask("state")["ok"], true);
 }
 
-TEST(DriverE2eStartup, AStoreThatIsNotADatabaseStopsTheProgramAndIsLeftAlone) {
+TEST(DriverE2eStartup, AStoreThatIsNotADatabaseIsLeftAloneAndTheGamePlaysUnsaved) {
   const ScratchDirectory scratch("glossring-not-a-db");
   const fs::path file = scratch.Path() / "notes";
   const std::string content = "these are somebody's notes, not a database\n";
   { std::ofstream(file, std::ios::binary) << content; }
   std::string errors;
-  const int code = RunToEnd({"--headless", "--drive", "--store", file.string()}, "state", errors);
-  EXPECT_NE(code, 0);
+  const int code = RunToEnd({"--headless", "--drive", "--store", file.string()}, "frames 2\nstate", errors);
+  EXPECT_EQ(code, 0);
   EXPECT_NE(errors.find(file.string()), std::string::npos) << errors;
   EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
   EXPECT_EQ(ReadFileText(file), content);
+  EXPECT_EQ(std::distance(fs::directory_iterator(scratch.Path()), fs::directory_iterator()), 1) << "nothing beside it";
 }
 
 TEST(DriverE2eStartup, BadCommandLinesAreRefusedWithTheirReason) {

@@ -135,6 +135,56 @@ TEST_F(PlayEndToEndTest, AWholeLevelPaysALetterACoinSavesEachWordAndComesBackFou
   EXPECT_EQ(again->Play()["lineIsDrawing"], false) << "a finished level takes no trace";
 }
 
+// A program killed while the slots turn green must not lose the word the player saw found.
+TEST_F(PlayEndToEndTest, AFoundWordItsCoinsAndTheLevelsRewardAreSavedInTheFrameItIsAccepted) {
+  auto game = Open(450);
+  game->Trace("cat");
+  Json stored = StoredPlayer(*game);
+  EXPECT_EQ(StoredWord(stored, "cat")["wordPassed"], true);
+  EXPECT_EQ(stored["Coins"], 453);
+  EXPECT_EQ(game->Play()["coinCounter"], 450) << "the counter still counts up on screen";
+  game->Do("advance 3");
+  EXPECT_EQ(game->Play()["coinCounter"], 453);
+  game->Trace("act");
+  game->Do("advance 3");
+  game->Trace("cast");
+  stored = StoredPlayer(*game);
+  EXPECT_EQ(StoredWord(stored, "cast")["wordPassed"], true);
+  EXPECT_EQ(stored["Coins"], 520) << "the last word's save holds the chapter's reward";
+  game->Do("advance 4");
+  EXPECT_EQ(game->Do("state")["coins"], 520) << "the popup pays nothing more";
+}
+
+TEST_F(PlayEndToEndTest, LeavingDuringTheRollOutLeavesNoPopupAndNoLevelIsPaidTwice) {
+  auto game = Open(450, {"--chapters", kData + "/flow-chapters.json"});
+  // Traces the word of the card in view, as a player reading it would.
+  const auto findCurrent = [&] {
+    const Json play = game->Play();
+    game->Trace(play["cards"][play["current"].get<int>()]["word"]);
+  };
+  for (int word = 0; word < 3; ++word) {
+    findCurrent();
+    game->Do("advance 3");
+  }
+  ASSERT_EQ(game->Do("state")["coins"], 477) << "twelve letters and the level's 15";
+  game->Do("tap NextLevelButton");
+  game->Do("advance 1");
+  for (int word = 0; word < 2; ++word) {
+    findCurrent();
+    game->Do("advance 3");
+  }
+  findCurrent();
+  game->Do("advance 1.5");
+  game->Do("back");
+  game->Do("advance 0.2");
+  game->Do("tap LevelButton3");
+  game->Do("advance 3");
+  const Json state = game->Do("state");
+  EXPECT_EQ(state["coins"], 477 + 12 + 15);
+  EXPECT_EQ(state["popups"], Json::array()) << "no popup of the level left behind";
+  EXPECT_EQ(StoredPlayer(*game)["Coins"], 477 + 12 + 15);
+}
+
 TEST_F(PlayEndToEndTest, AHalfSolvedLevelReopensOnItsFirstOpenCardWithALiveRing) {
   {
     auto game = Open(450);

@@ -59,6 +59,12 @@ void PlaySession::Trace(const std::string& word, bool release) {
   if (release && !used.empty()) Do("up @" + used.back());
 }
 
+int PlaySession::WaitForExit() {
+  const int code = game_->Wait();
+  game_.reset();
+  return code;
+}
+
 int PlaySession::Quit() {
   Ask("quit");
   const int code = game_->Wait();

@@ -29,6 +29,8 @@ class PlaySession {
   void Trace(const std::string& word, bool release = true);
   // Ends the game and waits for it.
   int Quit();
+  // Waits for a game that ends by itself; its exit code.
+  int WaitForExit();
 
   static void StoreProfile(const std::filesystem::path& storeFile, const std::string& profileJson);
 

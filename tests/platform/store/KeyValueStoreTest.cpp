@@ -86,14 +86,16 @@ TEST(KeyValueStore, MegabyteValuesAreStoredWholeAndReplacedWhole) {
 
 TEST(KeyValueStore, UnusableFilesAreNamedErrorsAndLeftUntouched) {
   testsupport::ScratchDirectory folder("glossring-store");
+  using Kind = engine::StoreError::Kind;
   struct Case {
     std::string name;
     std::string bytes;
+    Kind kind;  // bytes that never were a database are not a damaged store of ours
   };
   const std::vector<Case> cases = {
-      {"profile.json", R"({"Coins":450})"},
-      {"binary.bin", std::string(4096, '\x7f')},
-      {"truncated-header.sqlite", std::string("SQLite format 3\0", 16) + std::string(100, '\x01')},
+      {"profile.json", R"({"Coins":450})", Kind::NotOurs},
+      {"binary.bin", std::string(4096, '\x7f'), Kind::NotOurs},
+      {"truncated-header.sqlite", std::string("SQLite format 3\0", 16) + std::string(100, '\x01'), Kind::Damaged},
   };
   for (const auto& c : cases) {
     const auto path = folder.Path() / c.name;
@@ -101,6 +103,7 @@ TEST(KeyValueStore, UnusableFilesAreNamedErrorsAndLeftUntouched) {
     auto opened = KeyValueStore::Open(path);
     ASSERT_FALSE(opened.ok()) << c.name;
     EXPECT_NE(opened.error().message.find(path.string()), std::string::npos) << opened.error().message;
+    EXPECT_EQ(opened.error().kind, c.kind) << c.name;
     EXPECT_EQ(ReadFileText(path), c.bytes) << c.name << " was modified";
     EXPECT_FALSE(std::filesystem::exists(path.string() + "-wal")) << c.name;
   }

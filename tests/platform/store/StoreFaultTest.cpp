@@ -1,7 +1,6 @@
 // The store under faults an unlucky player meets: other users on the machine, a long session,
 // another process holding the lock, a full disk or a file-size limit.
 
-#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -14,6 +13,7 @@
 #include <fstream>
 #include <string>
 
+#include "support/OtherConnection.h"
 #include "support/ScratchDirectory.h"
 #include "platform/base/Log.h"
 #include "platform/store/FileSizeLimit.h"
@@ -45,16 +45,6 @@ std::unique_ptr<KeyValueStore> OpenOrFail(const std::filesystem::path& path,
   return std::move(opened).value();
 }
 
-// A second connection to the same file, as another running copy of the game would hold.
-class OtherProcess {
- public:
-  explicit OtherProcess(const std::filesystem::path& path) { sqlite3_open(path.c_str(), &db_); }
-  ~OtherProcess() { sqlite3_close(db_); }
-  bool Run(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
-
- private:
-  sqlite3* db_ = nullptr;
-};
 
 class UmaskZero {
  public:
@@ -115,7 +105,7 @@ TEST(StoreLock, HeldLockFailsAWriteQuicklyAndTheKeptValueIsWrittenLater) {
   ASSERT_TRUE(store);
   ASSERT_TRUE(store->Set("Player", "old"));
 
-  OtherProcess other(path);
+  testsupport::OtherConnection other(path);
   ASSERT_TRUE(other.Run("BEGIN IMMEDIATE"));
   engine::LogCapture log;
   EXPECT_FALSE(store->SetOrRetryLater("Player", "first", 10.0));
@@ -143,10 +133,10 @@ TEST(StoreLock, HeldLockFailsAWriteQuicklyAndTheKeptValueIsWrittenLater) {
   ASSERT_TRUE(other.Run("COMMIT"));
 }
 
-TEST(StoreLock, ClosingTriesOnceMoreAndSaysWhatIsLost) {
+TEST(StoreLock, ClosingTriesOnceMoreThenKeepsTheValueBesideTheStoreForTheNextStart) {
   testsupport::ScratchDirectory folder("glossring-store");
   const auto path = folder.Path() / "store.sqlite";
-  OtherProcess other(path);
+  testsupport::OtherConnection other(path);
   engine::LogCapture log;
   {
     auto store = OpenOrFail(path);
@@ -155,25 +145,32 @@ TEST(StoreLock, ClosingTriesOnceMoreAndSaysWhatIsLost) {
     EXPECT_FALSE(store->SetOrRetryLater("Player", "kept", 1.0));
     ASSERT_TRUE(other.Run("COMMIT"));
   }
-  EXPECT_EQ(OpenOrFail(path)->Get("Player"), "kept");
+  EXPECT_EQ(OpenOrFail(path)->Get("Player"), "kept") << "the last try at closing wrote it";
 
   {
     auto store = OpenOrFail(path);
     ASSERT_TRUE(store);
     ASSERT_TRUE(other.Run("BEGIN IMMEDIATE"));
-    EXPECT_FALSE(store->SetOrRetryLater("Player", "never", 1.0));
+    EXPECT_FALSE(store->SetOrRetryLater("Player", "newest", 1.0));
     log.Take();
   }
   ASSERT_EQ(log.Lines().size(), 1u);
-  EXPECT_NE(log.Lines()[0].find("lost"), std::string::npos) << log.Lines()[0];
+  EXPECT_NE(log.Lines()[0].find("waits beside it for the next start"), std::string::npos) << log.Lines()[0];
+  {
+    auto whileLocked = OpenOrFail(path);
+    EXPECT_EQ(whileLocked->Get("Player"), "kept") << "still locked at the next start: the value keeps waiting";
+  }
   ASSERT_TRUE(other.Run("COMMIT"));
-  EXPECT_EQ(OpenOrFail(path)->Get("Player"), "kept");
+  EXPECT_EQ(OpenOrFail(path)->Get("Player"), "newest") << "the next start wrote what the last run kept";
+  EXPECT_EQ(OpenOrFail(path)->Get("Player"), "newest");
+  std::ofstream(path.string() + ".pending", std::ios::binary | std::ios::in | std::ios::out) << "garbage";
+  EXPECT_EQ(OpenOrFail(path)->Get("Player"), "newest") << "a torn file is ignored";
 }
 
 TEST(StoreLock, LockHeldAtStartUpIsWaitedForBrieflyThenNamed) {
   testsupport::ScratchDirectory folder("glossring-store");
   const auto path = folder.Path() / "store.sqlite";
-  OtherProcess other(path);
+  testsupport::OtherConnection other(path);
   ASSERT_TRUE(other.Run("PRAGMA locking_mode=EXCLUSIVE"));
   ASSERT_TRUE(other.Run("CREATE TABLE held (x)"));  // takes the exclusive lock and keeps it
   engine::StoreOptions options;

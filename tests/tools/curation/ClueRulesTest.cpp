@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/curation/CardReview.h"
 #include "tools/curation/ClueRules.h"
 
 namespace tools::curation {
@@ -93,6 +94,39 @@ TEST_F(ClueRulesTest, RootFormsDropPrefixesAndReadAlternationsAlike) {
   // ливень, ливня: the vowel before the last consonant drops out.
   const std::vector<std::u16string> rain = RussianRoots::RootForms(u"ливен");
   EXPECT_NE(std::find(rain.begin(), rain.end(), u"ливн"), rain.end());
+}
+
+std::shared_ptr<data::LevelCollection> Level(std::vector<std::pair<std::string, std::string>> cards) {
+  auto level = std::make_shared<data::LevelCollection>();
+  for (auto& [word, definition] : cards) {
+    auto record = std::make_shared<data::SerializedWord>();
+    record->word = word;
+    record->defenition = definition;
+    level->words.push_back(record);
+    for (const char letter : word) level->Letters.push_back(static_cast<char16_t>(letter));
+  }
+  return level;
+}
+
+TEST_F(ClueRulesTest, ReviewNamesAnswersOfOneFamilyAcrossTheFile) {
+  data::LocationCollection file;
+  file.Locations.push_back(std::make_shared<data::Location>());
+  file.Locations[0]->Levels = {Level({{"sleep", "Rest at night; gloss"}, {"block", "Chunk of wood"}}),
+                               Level({{"asleep", "Not awake"}, {"lock", "It keeps a door shut"},
+                                      {"hands", "Body parts with thumbs"}, {"hand", "Body part with a thumb"}})};
+  const auto rows = ReviewCards(file, rules_, [](const std::string& word) { return std::to_string(word.size()); });
+  ASSERT_EQ(rows.size(), 6u);
+  EXPECT_EQ(rows[0].card, "Rest at night");
+  EXPECT_EQ(rows[0].frequency, "5");
+  EXPECT_EQ(rows[1].level, 1);
+  EXPECT_EQ(rows[2].level, 2);
+  EXPECT_EQ(rows[2].broken, (std::vector<std::string>{"family of sleep"}));
+  EXPECT_TRUE(rows[3].broken.empty()) << "lock is not block's family";
+  EXPECT_EQ(rows[5].broken, (std::vector<std::string>{"family of hands"}));
+  EXPECT_EQ(CardTableText({rows[0], rows[2]}),
+            "chapter\tlevel\tanswer\tclue\tring\tfrequency\tchecks\n"
+            "1\t1\tsleep\tRest at night\tsleepblock\t5\tok\n"
+            "1\t2\tasleep\tNot awake\tasleeplockhandshand\t6\tfamily of sleep\n");
 }
 
 }  // namespace

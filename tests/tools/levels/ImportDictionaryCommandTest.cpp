@@ -10,6 +10,7 @@
 
 #include "data/WordBaseManagerDataBase.h"
 #include "platform/base/Json.h"
+#include "ToolCommandRun.h"
 #include "support/FileText.h"
 #include "support/ScratchDirectory.h"
 
@@ -28,20 +29,8 @@ class ImportDictionaryCommandTest : public testing::Test {
 
   // Runs the subcommand; returns its exit code and keeps what it wrote on stderr.
   int Run(std::vector<std::string> args) {
-    CLI::App app("glossring-tools");
-    app.require_subcommand(1);
-    RegisterImportDictionaryCommand(app);
     args.insert(args.begin(), "import-dictionary");
-    std::vector<std::string> reversed(args.rbegin(), args.rend());
-    testing::internal::CaptureStderr();
-    int code = 0;
-    try {
-      app.parse(reversed);
-    } catch (const CLI::ParseError& error) {
-      code = error.get_exit_code();
-    }
-    stderr_ = testing::internal::GetCapturedStderr();
-    return code;
+    return RunToolCommand(RegisterImportDictionaryCommand, args, stderr_);
   }
 
   testsupport::ScratchDirectory scratch_{"glossring-dictionary"};

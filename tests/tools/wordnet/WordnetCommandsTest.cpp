@@ -99,5 +99,27 @@ TEST_F(WordnetCommandsTest, CheckWordPrintsTheReadersAnswers) {
             "similarity with itself: 1.000\n");
 }
 
+TEST_F(WordnetCommandsTest, AFailedOutputLeavesTheStoreAsItWasAndOneFileForBothIsRefused) {
+  const fs::path store = scratch_ / "store.sqlite";
+  testing::internal::CaptureStderr();
+  EXPECT_NE(Run("wordnet " + Tiny() + " --store " + store.string() + " --nouns-out /dev/full"), 0);
+  std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("/dev/full"), std::string::npos) << said;
+  {
+    auto opened = engine::KeyValueStore::Open(store);
+    ASSERT_TRUE(opened.ok());
+    EXPECT_FALSE(opened.value()->Get("DataBase").has_value()) << "stored only once every file is written";
+  }
+
+  const fs::path both = scratch_ / "both.json";
+  testing::internal::CaptureStderr();
+  EXPECT_NE(Run("wordnet " + Tiny() + " --store " + store.string() + " --nouns-out " + both.string() +
+                " --adjectives-out " + (scratch_ / "." / "both.json").string()),
+            0);
+  said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("the same file"), std::string::npos) << said;
+  EXPECT_FALSE(fs::exists(both));
+}
+
 }  // namespace
 }  // namespace tools

@@ -1,0 +1,27 @@
+#include "game/analytics/SecretText.h"
+
+#include <string.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+
+namespace analytics {
+
+void WipeSecret(std::string& text) {
+  // The whole buffer: a shorter text may sit in a buffer that once held the secret.
+  text.resize(text.capacity());
+  explicit_bzero(text.data(), text.size());
+  text.clear();
+}
+
+void WipeSecret(std::optional<std::string>& text) {
+  if (text) WipeSecret(*text);
+  text.reset();
+}
+
+void KeepSecretsOutOfDumps() {
+  const rlimit none{0, 0};
+  setrlimit(RLIMIT_CORE, &none);
+  prctl(PR_SET_DUMPABLE, 0);
+}
+
+}  // namespace analytics
