@@ -87,9 +87,12 @@ class PlayTests:
     def test_a_tab_closed_in_the_frame_after_a_found_word_keeps_it(self):
         browser = self.browser()
         self.start_level(browser, self.language)
-        card, word = moves.trace_current_word(browser, release=False)
+        browser.wait_for(lambda: moves.play(browser) and not moves.play(browser)["mixing"], "the ring is ready")
+        card, word, points = moves.word_points(browser)
         requested = browser.js("return glossring.store().requested")
-        browser.touch("touchEnd", [])
+        # All letters but the last, then the last: the word is found as the finger reaches it.
+        browser.trace(points[:-1], release=False)
+        browser.touch("touchMove", [(0, points[-1])])
         saved_at_once = close_in_the_frame_after(browser, "s.play && s.play.cards[%d].matched" % card, requested)
         self.browsers.remove(browser)
         if not saved_at_once:
