@@ -155,12 +155,10 @@ class OfflineTest(BrowserCase):
     def test_with_the_network_cut_the_page_reloads_from_the_service_worker_and_plays(self):
         browser = self.browser()
         browser.open(self.url("en"))
-        browser.wait_for(lambda: browser.js(
-            "return !!navigator.serviceWorker.controller || (window.__swReady = window.__swReady ||"
-            " navigator.serviceWorker.ready.then(function () { return true; }), false)"), "the service worker is ready",
-            timeout=30.0)
+        # The worker is active once its install has cached every file of this version.
         browser.wait_for(lambda: browser.driver.execute_async_script(
-            "var done = arguments[0]; caches.has('glossring-' + glossring.version).then(done);"),
+            "var done = arguments[0]; navigator.serviceWorker.ready.then(function () {"
+            " return caches.has('glossring-' + glossring.version); }).then(done);"),
             "the offline copy is complete", timeout=30.0)
         self.site.stop()
 
