@@ -27,7 +27,7 @@ void BM_ImportEntries(benchmark::State& state) {
   tools::DictionaryImporter importer;
   for (auto _ : state) {
     importer.Import(text);
-    benchmark::DoNotOptimize(importer.Accepted().data());
+    benchmark::DoNotOptimize(&importer.Accepted());
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * BenchText().size()));
   state.counters["accepted"] = static_cast<double>(importer.Accepted().size());

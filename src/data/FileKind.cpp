@@ -1,5 +1,6 @@
 #include "data/FileKind.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -22,9 +23,10 @@ std::span<const std::string_view> KeysOf(FileKind kind) {
   return {};
 }
 
-bool HasAnyKeyOf(const engine::Json& root, FileKind kind) {
+template <class Contains>
+bool HasAnyKeyOf(const Contains& contains, FileKind kind) {
   for (std::string_view key : KeysOf(kind)) {
-    if (root.contains(key)) return true;
+    if (contains(key)) return true;
   }
   return false;
 }
@@ -61,16 +63,27 @@ std::string_view FileKindCheck::Name(FileKind kind) {
 }
 
 std::optional<std::string> FileKindCheck::WrongKind(const engine::Json& root, FileKind kind) {
-  std::string why = "not a ";
-  why.append(Name(kind)).append(": ");
   if (!root.is_object()) {
-    why.append("it is ").append(JsonTypeName(root)).append(", not an object");
+    std::string why = "not a ";
+    why.append(Name(kind)).append(": it is ").append(JsonTypeName(root)).append(", not an object");
     return why;
   }
-  if (HasAnyKeyOf(root, kind)) return std::nullopt;
+  return WrongKindOfObject([&](std::string_view key) { return root.contains(key); }, kind);
+}
+
+std::optional<std::string> FileKindCheck::WrongKindOfKeys(std::span<const std::string> keys, FileKind kind) {
+  return WrongKindOfObject(
+      [&](std::string_view key) { return std::find(keys.begin(), keys.end(), key) != keys.end(); }, kind);
+}
+
+std::optional<std::string> FileKindCheck::WrongKindOfObject(const std::function<bool(std::string_view)>& contains,
+                                                            FileKind kind) {
+  if (HasAnyKeyOf(contains, kind)) return std::nullopt;
+  std::string why = "not a ";
+  why.append(Name(kind)).append(": ");
   why.append(KeysOf(kind).size() == 1 ? "it has no " : "it has none of ").append(KeyList(kind));
   for (FileKind other : {FileKind::ChapterFile, FileKind::LevelPoolFile, FileKind::WordDataBase}) {
-    if (other != kind && HasAnyKeyOf(root, other)) {
+    if (other != kind && HasAnyKeyOf(contains, other)) {
       why.append("; it looks like a ").append(Name(other));
       break;
     }

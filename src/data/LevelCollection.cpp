@@ -82,10 +82,17 @@ bool LevelCollection::AddWordToCollection(const std::shared_ptr<SerializedWord>&
 
 bool LevelCollection::AddWordToCollection(const std::shared_ptr<SerializedWord>& word, std::u16string_view word16) {
   if (!word) return false;
+  std::u16string newTiles;
+  if (!Admits(*word, word16, newTiles)) return false;
+  Take(word, newTiles);
+  return true;
+}
+
+bool LevelCollection::Admits(const SerializedWord& word, std::u16string_view word16, std::u16string& newTiles) const {
+  newTiles.clear();
   const auto length = static_cast<std::int64_t>(word16.size());
   if (words.empty() && length <= MaxLetterCount) {
-    words.push_back(word);
-    Letters.assign(word16.begin(), word16.end());
+    newTiles.assign(word16);  // the first word lays the ring out
     return true;
   }
   // Every refusal leaves the level unchanged, so the cheap tests run first; the generator
@@ -94,12 +101,17 @@ bool LevelCollection::AddWordToCollection(const std::shared_ptr<SerializedWord>&
   // More letters than the ring holds, with no room left for them: some must stay unmatched.
   if (freeTiles >= 0 && length - static_cast<std::int64_t>(Letters.size()) > freeTiles) return false;
 
-  std::u16string unmatched;
-  if (!MatchAgainstRing(Letters, word16, freeTiles, unmatched)) return false;
-  if (HasSameWord(word->word) || IsRefusedFiller(*word, word16)) return false;
-  Letters.insert(Letters.end(), unmatched.begin(), unmatched.end());
-  words.push_back(word);
+  if (!MatchAgainstRing(Letters, word16, freeTiles, newTiles)) return false;
+  if (HasSameWord(word.word) || IsRefusedFiller(word, word16)) return false;
+  // Take lays a first word's tiles out as the whole ring: keep tiles a word-less ring had.
+  if (words.empty()) newTiles.insert(newTiles.begin(), Letters.begin(), Letters.end());
   return true;
+}
+
+void LevelCollection::Take(const std::shared_ptr<SerializedWord>& word, std::u16string_view newTiles) {
+  if (words.empty()) Letters.clear();
+  Letters.insert(Letters.end(), newTiles.begin(), newTiles.end());
+  words.push_back(word);
 }
 
 }  // namespace data

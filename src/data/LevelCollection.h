@@ -27,6 +27,12 @@ struct LevelCollection {
   bool AddWordToCollection(const std::shared_ptr<SerializedWord>& word);
   // Same, with the record's word already in UTF-16 (the generator converts each word once).
   bool AddWordToCollection(const std::shared_ptr<SerializedWord>& word, std::u16string_view word16);
+
+  // The two halves of AddWordToCollection, for a caller with a further test between them:
+  // whether the rule lets word in (the level stays as it is), and the tiles it would add.
+  bool Admits(const SerializedWord& word, std::u16string_view word16, std::u16string& newTiles) const;
+  // Adds a word Admits let in, with the tiles it gave (for a first word: the whole ring).
+  void Take(const std::shared_ptr<SerializedWord>& word, std::u16string_view newTiles);
 };
 
 // Letters are written as one-character strings ("к", "о", "т"), which read well in a chapter

@@ -30,13 +30,14 @@ const std::array<PhasePlan, LevelGenerator::kPhaseCount>& Plans() {
 void LevelGenerator::StartRun(const WordList& input) {
   for (auto& pool : pools_) pool = EntryPool();
   std::unordered_map<std::string, std::size_t> wordIds;
-  for (const auto& record : input) {
+  for (std::size_t recordId = 0; recordId < input.size(); ++recordId) {
+    const auto& record = input[recordId];
     if (!record || GetDefenitionLenght(*record) > kMaxDefinitionLength) continue;
     std::u16string word16 = engine::text::ToUtf16(record->word);
     const auto length = static_cast<int>(word16.size());
     if (length < kShortestWord || length > kLongestWord) continue;
     const std::size_t wordId = wordIds.emplace(record->word, wordIds.size()).first->second;
-    pools_[static_cast<std::size_t>(length - kShortestWord)].push_back({record, std::move(word16), wordId});
+    pools_[static_cast<std::size_t>(length - kShortestWord)].push_back({record, std::move(word16), wordId, recordId});
   }
   wordsInCollection_.assign(wordIds.size(), false);
   summaries_.clear();
@@ -70,8 +71,11 @@ bool LevelGenerator::HasNextSeed() {
 }
 
 bool LevelGenerator::Offer(data::LevelCollection& level, const PoolEntry& entry) {
-  if (!wordsInCollection_[entry.wordId] && (!joinTest_ || joinTest_(*entry.record, level)) &&
-      level.AddWordToCollection(entry.record, entry.word16)) {
+  // The letter test is cheap and refuses nearly every offer, so the join test comes after it.
+  if (!wordsInCollection_[entry.wordId] && level.Admits(*entry.record, entry.word16, newTiles_) &&
+      (!joinTest_ || joinTest_({*entry.record, entry.recordId, level, memberIds_}))) {
+    level.Take(entry.record, newTiles_);
+    memberIds_.push_back(entry.recordId);
     wordsInCollection_[entry.wordId] = true;
   }
   return level.words.size() >= static_cast<std::size_t>(kLevelLimit);
@@ -87,6 +91,7 @@ void LevelGenerator::TakeSeed() {
   ++currentWordInBase_;
   auto level = std::make_shared<data::LevelCollection>();
   level->MaxLetterCount = plan.maxLetterCount;
+  memberIds_.clear();
   // A used seed is passed over, but its level is still grown from the fill pools.
   bool complete = Offer(*level, seeds[nextSeed_++]);
   for (std::size_t p = 0; p < plan.fillLengths.size() && !complete; ++p) {

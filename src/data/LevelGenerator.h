@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,9 +29,18 @@ class LevelGenerator {
   static constexpr int kShortestWord = 3;
   static constexpr int kLongestWord = 8;
 
-  // A further test a word must pass to join a level as grown so far (the content tools keep cards
-  // from giving another answer of the level away); empty: every word the letters allow may join.
-  using JoinTest = std::function<bool(const data::SerializedWord& word, const data::LevelCollection& level)>;
+  // A word the letters let into a level as grown so far, put to the join test. Records are named
+  // by their place in the run's input, so a test can keep what it learns of each one in a table.
+  struct JoinOffer {
+    const data::SerializedWord& word;
+    std::size_t recordId;                   // place of word in the input
+    const data::LevelCollection& level;
+    std::span<const std::size_t> memberIds;  // places of level.words in the input, in order
+  };
+  // A further test a word must pass to join a level (the content tools keep cards from giving
+  // another answer of the level away); asked only once the letters allow the word. Empty: every
+  // word the letters allow may join.
+  using JoinTest = std::function<bool(const JoinOffer& offer)>;
 
   struct PhaseSummary {
     int maxLetterCount = 0;
@@ -70,6 +80,7 @@ class LevelGenerator {
     std::shared_ptr<data::SerializedWord> record;
     std::u16string word16;
     std::size_t wordId;  // equal word strings share an id, so "used" is one flag per string
+    std::size_t recordId;  // place in the input
   };
   using EntryPool = std::vector<PoolEntry>;
 
@@ -82,6 +93,8 @@ class LevelGenerator {
   std::array<LevelList, kPhaseCount> levels_;
   JoinTest joinTest_;
   std::vector<bool> wordsInCollection_;  // by wordId: the string joined a level in this run
+  std::vector<std::size_t> memberIds_;   // record ids of the level being grown
+  std::u16string newTiles_;              // scratch for the letter test
   std::vector<PhaseSummary> summaries_;
   bool running_ = false;
   int phase_ = kPhaseCount;

@@ -6,6 +6,8 @@
 #include "game/ui/CardDots.h"
 #include "game/ui/MenuSwiper.h"
 #include "platform/widgets/TextFit.h"
+#include "scene/look/FlowLook.h"
+#include "scene/look/FoundMarkLook.h"
 #include "scene/look/LetterLook.h"
 #include "scene/look/PlayLook.h"
 #include "scene/look/SceneWidgets.h"
@@ -81,6 +83,10 @@ engine::Ref<WordItemController> BuildCard(const engine::Ref<engine::SceneObject>
   wordBar->LetterContainer = SceneWidgets::Box(bar, "LetterContainer", {}, {800.0f, 100.0f});
   for (int i = 0; i < PlayScreenCards::kSlots; ++i) wordBar->Letters.push_back(BuildSlot(wordBar->LetterContainer, i));
   item->AssociatedWordBarController = wordBar;
+  auto found = card->AddComponent<FoundMarkLook>();
+  found->Card = item;
+  found->Mark = FlowLook::Check(card, {kCardSize.x / 2.0f - 70.0f, kCardSize.y / 2.0f - 64.0f, 0.0f}, 64.0f, kRight);
+  found->Mark->SetActive(false);
   return item;
 }
 

@@ -113,8 +113,8 @@ TEST(LevelGeneratorTest, PoolFileSharesTheGeneratedLevels) {
 TEST(LevelGeneratorTest, AWordTheJoinTestRefusesStaysUnusedForALaterLevel) {
   data::LevelGenerator generator;
   // Stands in for the content tools' stem check: "eat" may not sit next to "tea".
-  generator.SetJoinTest([](const data::SerializedWord& word, const data::LevelCollection& level) {
-    return !(word.word == "eat" && level.HasSameWord("tea"));
+  generator.SetJoinTest([](const data::LevelGenerator::JoinOffer& offer) {
+    return !(offer.word.word == "eat" && offer.level.HasSameWord("tea"));
   });
   RunToEnd(generator, Words({"tea", "eat", "ate", "ten", "net", "ant"}));
   const auto& first = generator.Levels(0);

@@ -5,9 +5,11 @@
 // exception and never a crash.
 
 #include <exception>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/JsonError.h"
 #include "platform/base/JsonReader.h"
@@ -51,6 +53,23 @@ void AppendJsonText(std::string& out, const T& value, int indent = -1, int threa
   detail::JsonTextWriter(out, indent, threads).Write(value);
 }
 
+// Writes the JSON text of a value in pieces of about a megabyte, each handed to write in order,
+// so a long list's text is never held whole; the pieces join to the text ToJsonText gives.
+// threads as for AppendJsonText. False once a write returned false (no more are made).
+template <class T>
+[[nodiscard]] bool WriteJsonText(const T& value, const std::function<bool(std::string_view piece)>& write, int indent = -1,
+                   int threads = 1) {
+  std::string buffer;
+  bool ok = true;
+  auto drain = [&](std::string& out) {
+    if (ok && !out.empty()) ok = write(out);
+    out.clear();
+  };
+  detail::JsonTextWriter(buffer, indent, threads, drain).Write(value);
+  drain(buffer);
+  return ok;
+}
+
 // Reads a value from parsed JSON, starting from a new (default-made) value.
 template <class T>
 Result<T> FromJsonValue(const Json& json) {
@@ -65,17 +84,26 @@ Result<T> FromJsonValue(const Json& json) {
   }
 }
 
+// Reads a value from JSON text as it stands, straight into the value; nothing when the reader
+// gave up (FromJson names the fault). topLevelKeys, when given, gets the keys of the outermost
+// object (see ReadDocument).
+template <class T>
+std::optional<T> TryFromJsonText(std::string_view text, std::vector<std::string>* topLevelKeys = nullptr) {
+  try {
+    T value{};
+    if (detail::JsonStreamReader(text).ReadDocument(value, topLevelKeys)) return value;
+  } catch (const std::exception&) {
+    // Out of memory, say: the tree reader meets it again and reports it.
+  }
+  return std::nullopt;
+}
+
 // Reads a value from JSON text. The text is read straight into the value; only when that
 // stops short (bad text, a value of the wrong shape) is it parsed into a tree and read again,
 // so that the error names its line and column or its path as it always has.
 template <class T>
 Result<T> FromJson(std::string_view text) {
-  try {
-    T value{};
-    if (detail::JsonStreamReader(text).ReadDocument(value)) return value;
-  } catch (const std::exception&) {
-    // Out of memory, say: the tree reader meets it again and reports it.
-  }
+  if (std::optional<T> read = TryFromJsonText<T>(text)) return std::move(*read);
   Result<Json> parsed = ParseJson(text);
   if (!parsed.ok()) return parsed.error();
   return FromJsonValue<T>(parsed.value());
@@ -83,12 +111,12 @@ Result<T> FromJson(std::string_view text) {
 
 // Reads a value from JSON text that arrives in pieces (a file, say), holding only a window of
 // it. Nothing when the text is not read as it stands: the caller then reads the whole text
-// with FromJson, which gives the same value or names the fault.
+// with FromJson, which gives the same value or names the fault. topLevelKeys as above.
 template <class T>
-std::optional<T> TryFromJsonPieces(detail::JsonCursor::Refill refill) {
+std::optional<T> TryFromJsonPieces(detail::JsonCursor::Refill refill, std::vector<std::string>* topLevelKeys = nullptr) {
   try {
     T value{};
-    if (detail::JsonStreamReader(std::move(refill)).ReadDocument(value)) return value;
+    if (detail::JsonStreamReader(std::move(refill)).ReadDocument(value, topLevelKeys)) return value;
   } catch (const std::exception&) {
     // Out of memory, say: FromJson meets it again and reports it.
   }

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "platform/base/JsonCursor.h"
 #include "platform/base/JsonRecord.h"
@@ -28,9 +29,11 @@ class JsonStreamReader {
   explicit JsonStreamReader(JsonCursor::Refill refill) : cursor_(std::move(refill)) {}
 
   // Reads the whole text as one value into out; false when the reader gave up (out is then
-  // partly written and should be dropped).
+  // partly written and should be dropped). topLevelKeys, when given, gets the keys of the
+  // outermost record in text order, those out has no field for included.
   template <class T>
-  [[nodiscard]] bool ReadDocument(T& out) {
+  [[nodiscard]] bool ReadDocument(T& out, std::vector<std::string>* topLevelKeys = nullptr) {
+    topLevelKeys_ = topLevelKeys;
     return Read(out) && cursor_.AtEnd();
   }
 
@@ -50,6 +53,7 @@ class JsonStreamReader {
   [[nodiscard]] bool ReadTree(Json& out);
 
   JsonCursor cursor_;
+  std::vector<std::string>* topLevelKeys_ = nullptr;  // taken by the first record read
 };
 
 template <class T>
@@ -168,7 +172,9 @@ bool JsonStreamReader::ReadRecord(T& out) {
   std::uint64_t seen = 0;
   int expected = 0;
   std::string_view key;
+  std::vector<std::string>* keys = std::exchange(topLevelKeys_, nullptr);
   for (bool first = true; cursor_.NextMember(first, key);) {
+    if (keys) keys->emplace_back(key);
     int found = -1;
     bool read = false;
     auto tryField = [&](bool onlyExpected) {

@@ -175,15 +175,31 @@ bool JsonTextWriter::WorthParts(std::size_t count) const {
 }
 
 std::size_t JsonTextWriter::WriteElementsInParts(std::size_t count, const ElementWriter& element) {
-  const std::size_t parts = std::min<std::size_t>(static_cast<std::size_t>(threads_), count / kElementsPerPart);
+  if (!drain_) {
+    WriteRangeInParts(0, count, element);
+    return count;
+  }
+  // Handed on as it goes: a round of elements at a time, so only a round is ever held.
+  const std::size_t round = static_cast<std::size_t>(threads_) * kElementsPerPart;
+  for (std::size_t begin = 0; begin < count; begin += round) {
+    WriteRangeInParts(begin, std::min(count, begin + round), element);
+    drain_(out_);
+  }
+  return count;
+}
+
+void JsonTextWriter::WriteRangeInParts(std::size_t begin, std::size_t end, const ElementWriter& element) {
+  const std::size_t count = end - begin;
+  const std::size_t parts =
+      std::clamp<std::size_t>(count / kElementsPerPart, 1, static_cast<std::size_t>(threads_));
   // Each part is written twice: once to learn its length, once into its place in out_, so that
   // the text is never held twice (a database's text can be most of the memory a tool uses).
   // Both times it goes through a small buffer emptied every few elements.
   std::vector<std::size_t> lengths(parts, 0);
   std::size_t start = out_.size();
   auto writePart = [&](std::size_t part, bool place, std::size_t at) {
-    const std::size_t first = count * part / parts;
-    const std::size_t last = count * (part + 1) / parts;
+    const std::size_t first = begin + count * part / parts;
+    const std::size_t last = begin + count * (part + 1) / parts;
     std::string buffer;
     // Parts never split further: one level of threads is enough.
     JsonTextWriter writer(buffer, indent_, 1);
@@ -213,7 +229,6 @@ std::size_t JsonTextWriter::WriteElementsInParts(std::size_t count, const Elemen
   for (std::size_t part = 1; part < parts; ++part) offsets[part] = offsets[part - 1] + lengths[part - 1];
   out_.resize(offsets.back() + lengths.back());
   inParallel([&](std::size_t part) { writePart(part, true, offsets[part]); });
-  return count;
 }
 
 void JsonTextWriter::Open(char bracket) {

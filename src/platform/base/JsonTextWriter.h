@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "platform/base/JsonRecord.h"
 #include "platform/base/JsonTraits.h"
@@ -22,6 +23,11 @@ class JsonTextWriter {
   // a long list (the records of a database, say) is written in parts on up to this many threads
   // side by side and joined in order; the text is the same.
   JsonTextWriter(std::string& out, int indent, int threads = 1) : out_(out), indent_(indent), threads_(threads) {}
+  // Hands the text on as it is written: drain is given out from time to time (between elements
+  // of a long list) to take what it holds and empty it, so a database's text is never held whole.
+  using Drain = std::function<void(std::string& out)>;
+  JsonTextWriter(std::string& out, int indent, int threads, Drain drain)
+      : out_(out), indent_(indent), threads_(threads), drain_(std::move(drain)) {}
 
   // Appends the JSON text of value.
   template <class T>
@@ -49,11 +55,18 @@ class JsonTextWriter {
   // i) writes element i with part; gives the elements written.
   using ElementWriter = std::function<void(JsonTextWriter& part, std::size_t index)>;
   std::size_t WriteElementsInParts(std::size_t count, const ElementWriter& element);
+  void WriteRangeInParts(std::size_t begin, std::size_t end, const ElementWriter& element);
+  // Hands out_ to the drain once it holds enough to be worth a write.
+  void MaybeDrain() {
+    if (drain_ && out_.size() >= kDrainBytes) drain_(out_);
+  }
+  static constexpr std::size_t kDrainBytes = 1 << 20;
   bool WorthParts(std::size_t count) const;
 
   std::string& out_;
   int indent_;
   int threads_;
+  Drain drain_;
   int depth_ = 0;
 };
 
@@ -88,6 +101,7 @@ void JsonTextWriter::Write(const T& value) {
       for (const auto& item : value) {
         NextElement(count);
         Write(static_cast<const typename T::value_type&>(item));
+        MaybeDrain();
       }
     }
     Close(']', count);

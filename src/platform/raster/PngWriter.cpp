@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/base/UsableCores.h"
+
 namespace engine::raster {
 namespace {
 
@@ -88,7 +90,7 @@ std::string PngWriter::Write(const SDL_Surface* surface, const std::string& path
   const int width = surface->w;
   const int height = surface->h;
   // Bands of the frame deflate in parallel and join into one zlib stream, as pigz does.
-  const int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+  const int threads = static_cast<int>(std::clamp<std::size_t>(engine::UsableCores(), 1, 8));
   const int bandCount = std::clamp(height / 64, 1, threads);
   std::vector<Band> bands(static_cast<std::size_t>(bandCount));
   for (int i = 0; i < bandCount; ++i) {

@@ -16,29 +16,98 @@ RendererDrawing::RendererDrawing(SDL_Renderer* renderer, raster::TextBitmapCache
       sprites_(renderer, std::move(spriteFolder)),
       premultiplied_(SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                                 SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                                SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)) {
+                                                SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)),
+      keepsPicture_(SDL_RenderTargetSupported(renderer) == SDL_TRUE) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
+RendererDrawing::~RendererDrawing() {
+  if (picture_) SDL_DestroyTexture(picture_);
+}
+
 SDL_Point RendererDrawing::Size() const {
+  // The output's size, whatever is being drawn into at the moment.
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  if (target) SDL_SetRenderTarget(renderer_, nullptr);
   SDL_Point size{0, 0};
   SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
+  if (target) SDL_SetRenderTarget(renderer_, target);
   return size;
 }
 
+bool RendererDrawing::DrawIntoPicture() {
+  if (!keepsPicture_) return false;
+  const SDL_Point size = Size();
+  if (!picture_ || size.x != pictureSize_.x || size.y != pictureSize_.y) {
+    if (picture_) SDL_DestroyTexture(picture_);
+    picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, std::max(1, size.x),
+                                 std::max(1, size.y));
+    pictureSize_ = size;
+    if (picture_) SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
+  }
+  if (!picture_ || SDL_SetRenderTarget(renderer_, picture_) != 0) {
+    // Drawn straight into the back buffer from now on, a whole frame each time.
+    if (picture_) SDL_DestroyTexture(picture_);
+    picture_ = nullptr;
+    keepsPicture_ = false;
+    return false;
+  }
+  return true;
+}
+
+void RendererDrawing::Show() {
+  if (!picture_) return;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
+}
+
 void RendererDrawing::Run(const raster::DrawList& list) {
+  if (DrawIntoPicture()) {
+    const SDL_Rect whole{0, 0, pictureSize_.x, pictureSize_.y};
+    Draw(list, &whole);
+    return;
+  }
+  Draw(list, nullptr);
+}
+
+void RendererDrawing::RunWithin(const raster::DrawList& list, SDL_Rect area) {
+  if (!DrawIntoPicture()) return Draw(list, nullptr);
+  Draw(list, &area);
+}
+
+void RendererDrawing::Draw(const raster::DrawList& list, const SDL_Rect* area) {
+  const auto within = [area](SDL_Rect clip) {
+    SDL_Rect both{clip.x, clip.y, 0, 0};
+    if (area) SDL_IntersectRect(&clip, area, &both);
+    return area ? both : clip;
+  };
+  if (area) SDL_RenderSetClipRect(renderer_, area);
+  bool hidden = false;  // under an empty clip nothing shows (an empty clip rect would turn SDL's off)
   for (const raster::DrawOp& op : list) {
+    if (hidden && op.kind != raster::DrawOp::Kind::Clip) continue;
     switch (op.kind) {
       case raster::DrawOp::Kind::Clear:
         SDL_SetRenderDrawColor(renderer_, op.color.r, op.color.g, op.color.b, op.color.a);
-        SDL_RenderClear(renderer_);
+        if (area) {
+          // A clear ignores the clip: within an area it is a fill that replaces what is there.
+          SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+          SDL_RenderFillRect(renderer_, area);
+          SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        } else {
+          SDL_RenderClear(renderer_);
+        }
         break;
       case raster::DrawOp::Kind::Box: Box(op.rect, op.radius, op.color); break;
       case raster::DrawOp::Kind::TurnedBox: TurnedBox(op.area, op.degrees, op.cornerRadius, op.color); break;
       case raster::DrawOp::Kind::Text: Text(op); break;
       case raster::DrawOp::Kind::Sprite: Sprite(op); break;
       case raster::DrawOp::Kind::Line: Line(op); break;
-      case raster::DrawOp::Kind::Clip: SDL_RenderSetClipRect(renderer_, &op.rect); break;
+      case raster::DrawOp::Kind::Clip: {
+        const SDL_Rect clip = within(op.rect);
+        hidden = clip.w <= 0 || clip.h <= 0;
+        if (!hidden) SDL_RenderSetClipRect(renderer_, &clip);
+        break;
+      }
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);

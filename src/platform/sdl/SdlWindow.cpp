@@ -52,7 +52,9 @@ SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer, raster::FontCac
     : window_(window), renderer_(renderer), box_(1, 1) {
   if (renderer_) {
     painter_ = std::make_unique<raster::Painter>(fonts, [&](raster::TextBitmapCache& text) {
-      return std::make_unique<RendererDrawing>(renderer_, text, spriteFolder);
+      auto drawing = std::make_unique<RendererDrawing>(renderer_, text, spriteFolder);
+      drawing_ = drawing.get();
+      return drawing;
     });
   } else {
     painter_ = std::make_unique<raster::Painter>(static_cast<SDL_Surface*>(nullptr), fonts, spriteFolder);
@@ -125,6 +127,8 @@ bool SdlWindow::Handle(const SDL_Event& event, World& world) {
     if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && !renderer_) AttachSurface();
     painter_->Invalidate();
   }
+  // The GPU path's kept picture is lost with the renderer's textures.
+  if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) painter_->Invalidate();
   // Pointer positions come in window points; the renderer may have more pixels (high DPI).
   int windowW = 0;
   int windowH = 0;
@@ -187,7 +191,9 @@ void SdlWindow::Present(World& world) {
   }
   ++presented_;
   if (renderer_) {
-    painter_->Execute();
+    // Only what changed is drawn into the kept picture, which then fills the back buffer.
+    painter_->ExecuteChanges();
+    drawing_->Show();
     SDL_RenderPresent(renderer_);
     return;
   }

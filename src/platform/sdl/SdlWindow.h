@@ -22,6 +22,8 @@
 
 namespace engine::sdl {
 
+class RendererDrawing;
+
 class SdlWindow {
  public:
   // Opens a window of width x height pixels titled title drawing with renderer (Auto decides
@@ -67,6 +69,7 @@ class SdlWindow {
   SDL_Renderer* renderer_;  // null: software canvas on the window surface
   SDL_Surface* staging_ = nullptr;  // software frames when the window surface has another layout
   std::unique_ptr<raster::Painter> painter_;  // its textures go before the renderer
+  RendererDrawing* drawing_ = nullptr;        // the painter's back end on the GPU path
   LetterBox box_;
   SdlEventTranslator translator_;
   long long presented_ = 0;

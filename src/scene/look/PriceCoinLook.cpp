@@ -16,6 +16,10 @@ ENGINE_REFS(PriceCoinLook, Label, Coin)
 void PriceCoinLook::Update() {
   if (!Label || !Coin) return;
   const std::string& text = Label->GetText();
+  if (text == placedText_ && Label->Font() == placedFont_ && Label->FontSize() == placedSize_) return;
+  placedText_ = text;
+  placedFont_ = Label->Font();
+  placedSize_ = Label->FontSize();
   const std::size_t lineStart = text.rfind('\n') == std::string::npos ? 0 : text.rfind('\n') + 1;
   const std::string line = text.substr(lineStart);
   const std::size_t blanks = line.rfind(kBlanks);

@@ -24,6 +24,10 @@ bool WriteAll(int fd, std::string_view text) {
   return true;
 }
 
+bool WriteAll(int fd, const TextPieces& text) {
+  return text([fd](std::string_view piece) { return WriteAll(fd, piece); });
+}
+
 namespace {
 bool replaceReadOnly = false;
 }  // namespace
@@ -42,6 +46,11 @@ mode_t NewFileMode() {
 }
 
 tools::ToolStatus FillTemporaryNextTo(const std::string& path, std::string_view text, mode_t mode, FilledTemporary& out) {
+  return FillTemporaryNextTo(path, [text](const auto& write) { return write(text); }, mode, out);
+}
+
+tools::ToolStatus FillTemporaryNextTo(const std::string& path, const TextPieces& text, mode_t mode,
+                                      FilledTemporary& out) {
   std::string pattern = path + ".tmp.XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');

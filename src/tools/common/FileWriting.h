@@ -4,10 +4,19 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "tools/common/ToolStatus.h"
+
+namespace tools {
+
+// A text handed over in pieces: calls write with each piece in order, and gives false as soon as
+// a write did (it then stops making pieces).
+using TextPieces = std::function<bool(const std::function<bool(std::string_view piece)>& write)>;
+
+}  // namespace tools
 
 namespace tools::detail {
 
@@ -31,5 +40,9 @@ struct FilledTemporary {
 };
 // Makes it; on failure nothing is left behind and status says why (in path's name).
 tools::ToolStatus FillTemporaryNextTo(const std::string& path, std::string_view text, mode_t mode, FilledTemporary& out);
+tools::ToolStatus FillTemporaryNextTo(const std::string& path, const TextPieces& text, mode_t mode,
+                                      FilledTemporary& out);
+// Writes every piece of text to fd.
+[[nodiscard]] bool WriteAll(int fd, const TextPieces& text);
 
 }  // namespace tools::detail

@@ -11,15 +11,21 @@ constexpr std::uintptr_t kPage = 4096;
 // Smaller buffers gain too little to be worth a system call.
 constexpr std::size_t kSmallest = std::size_t{4} << 20;
 
-}  // namespace
-
-void AdviseHugePages(void* data, std::size_t size) {
+// Gives the whole pages inside [data, data + size) the advice. Best effort: an older kernel,
+// or one with huge pages off, refuses it harmlessly.
+void AdviseWholePages(void* data, std::size_t size, int advice) {
   if (size < kSmallest) return;
   const auto begin = (reinterpret_cast<std::uintptr_t>(data) + kPage - 1) & ~(kPage - 1);
   const auto end = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(kPage - 1);
   if (end <= begin) return;
-  // The advice is best effort: an older kernel or one with huge pages off refuses it harmlessly.
-  (void)::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+  (void)::madvise(reinterpret_cast<void*>(begin), end - begin, advice);
 }
+
+}  // namespace
+
+void AdviseHugePages(void* data, std::size_t size) { AdviseWholePages(data, size, MADV_HUGEPAGE); }
+
+// Private anonymous memory: the pages come back zeroed should they ever be touched again.
+void ReleasePages(void* data, std::size_t size) { AdviseWholePages(data, size, MADV_DONTNEED); }
 
 }  // namespace tools

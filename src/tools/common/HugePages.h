@@ -1,8 +1,12 @@
 #pragma once
-// Asks the kernel to back a large buffer with huge pages. Filling tens of megabytes of fresh
-// memory otherwise takes one page fault every 4 KiB, which costs more than the copying itself on
-// a virtual machine; with huge pages it is one fault every 2 MiB. Only advice: where the kernel
-// does not follow it, nothing changes.
+// Advice to the kernel on large buffers a tool fills and reads once.
+//
+// Huge pages: filling tens of megabytes of fresh memory otherwise takes one page fault every
+// 4 KiB, which costs more than the copying itself on a virtual machine; with huge pages it is
+// one fault every 2 MiB. Only advice: where the kernel does not follow it, nothing changes.
+//
+// Releasing: a buffer's already-read part goes back to the system while the rest is still being
+// read, so a dictionary text of 90 MB need not be held whole until its last entry is parsed.
 
 #include <cstddef>
 
@@ -11,5 +15,9 @@ namespace tools {
 // Advises huge pages for the whole pages inside [data, data + size); call before first touching
 // them. Buffers under a few megabytes are left alone.
 void AdviseHugePages(void* data, std::size_t size);
+
+// Drops the whole pages inside [data, data + size), which read as zeros from then on: only for a
+// buffer whose content there is never read again. Buffers under a few megabytes are left alone.
+void ReleasePages(void* data, std::size_t size);
 
 }  // namespace tools

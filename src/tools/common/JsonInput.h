@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/base/Json.h"
 #include "tools/common/InputFile.h"
@@ -18,8 +19,9 @@ std::string DescribeJsonError(const std::string& path, const engine::JsonError& 
 
 // Reads a file as a T a piece at a time, so that the file's text is never held whole;
 // nothing when the file does not open, does not read to its end or is not read as it stands.
+// topLevelKeys, when given, gets the keys of the outermost object.
 template <class T>
-std::optional<T> StreamJsonFile(const std::string& path) {
+std::optional<T> StreamJsonFile(const std::string& path, std::vector<std::string>* topLevelKeys = nullptr) {
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
   if (!file) return std::nullopt;
   // Past the input limit the text is cut short, so the read stops; ReadInputFile then says why.
@@ -30,7 +32,7 @@ std::optional<T> StreamJsonFile(const std::string& path) {
     total += got;
     if (total > kInputLimitBytes) tooLarge = true;
     return tooLarge ? 0 : got;
-  });
+  }, topLevelKeys);
   if (tooLarge || std::ferror(file.get())) return std::nullopt;
   return read;
 }

@@ -4,6 +4,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/base/UsableCores.h"
+
 namespace tools {
 namespace {
 
@@ -13,7 +15,7 @@ constexpr std::size_t kMostThreads = 8;
 }  // namespace
 
 std::size_t ParallelRangeCount(std::size_t count, std::size_t minimumPerRange) {
-  const std::size_t cores = std::max<std::size_t>(1, std::thread::hardware_concurrency());
+  const std::size_t cores = engine::UsableCores();
   const std::size_t byWork = count / std::max<std::size_t>(1, minimumPerRange);
   return std::clamp<std::size_t>(std::min(byWork, cores), 1, kMostThreads);
 }

@@ -19,7 +19,7 @@ using detail::ErrnoText;
 using detail::NewFileMode;
 using detail::WriteAll;
 
-ToolStatus WriteToStandardOutput(std::string_view text) {
+ToolStatus WriteToStandardOutput(const TextPieces& text) {
   std::fflush(stdout);
   if (!WriteAll(STDOUT_FILENO, text)) return ToolStatus::Failure("standard output: cannot write: " + ErrnoText());
   return ToolStatus::Ok();
@@ -27,7 +27,7 @@ ToolStatus WriteToStandardOutput(std::string_view text) {
 
 // A character device or a FIFO is written to as it stands: replacing it would turn /dev/null
 // into a file, or leave a reader waiting on a pipe that is no longer there.
-ToolStatus WriteStraight(const std::string& path, std::string_view text) {
+ToolStatus WriteStraight(const std::string& path, const TextPieces& text) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) return ToolStatus::Failure(path + ": cannot open: " + ErrnoText());
   if (!WriteAll(fd, text)) {
@@ -41,7 +41,7 @@ ToolStatus WriteStraight(const std::string& path, std::string_view text) {
 
 // Writes a temporary file next to path and renames it over path. mode: the permissions the
 // file gets (those of the file it replaces, or a new file's).
-ToolStatus ReplaceAtomically(const std::string& path, std::string_view text, mode_t mode) {
+ToolStatus ReplaceAtomically(const std::string& path, const TextPieces& text, mode_t mode) {
   detail::FilledTemporary temporary;
   if (ToolStatus made = detail::FillTemporaryNextTo(path, text, mode, temporary); !made) return made;
   const int fd = temporary.fd;
@@ -69,6 +69,10 @@ ToolStatus ReplaceAtomically(const std::string& path, std::string_view text, mod
 }  // namespace
 
 ToolStatus WriteOutputAtomically(const std::string& path, std::string_view text) {
+  return WriteOutputAtomically(path, [text](const auto& write) { return write(text); });
+}
+
+ToolStatus WriteOutputAtomically(const std::string& path, const TextPieces& text) {
   if (path.empty() || path == "-") return WriteToStandardOutput(text);
 
   struct stat link {};

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "tools/common/FileWriting.h"
 #include "tools/common/ToolStatus.h"
 
 namespace tools {
@@ -15,5 +16,7 @@ namespace tools {
 // Writes text to path ("-" or empty: standard output) atomically; the old file stays on failure.
 // A file that is replaced keeps its permissions.
 ToolStatus WriteOutputAtomically(const std::string& path, std::string_view text);
+// The same for a text made as it is written, never held whole.
+ToolStatus WriteOutputAtomically(const std::string& path, const TextPieces& text);
 
 }  // namespace tools

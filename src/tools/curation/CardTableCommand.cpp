@@ -45,6 +45,7 @@ void RunCardTable(const CardTableArguments& args) {
     frequency = [&](const std::string& word) { return std::to_string(corpus.Count(word)) + " in corpus"; };
   }
   const std::vector<curation::CardRow> rows = curation::ReviewCards(*file, rules, frequency);
+  if (rows.empty()) FailTool(args.chapters + ": no card to review (nothing written)");
   std::size_t failing = 0;
   for (const auto& row : rows) failing += row.broken.empty() ? 0 : 1;
   if (ToolStatus written = WriteOutputAtomically(args.output, curation::CardTableText(rows)); !written) {

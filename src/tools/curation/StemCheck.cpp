@@ -69,26 +69,42 @@ bool StemCheck::GivesAway(std::string_view card, std::string_view answer) const 
   return AnyInFamily(StemsOf(card), StemsOf(answer));
 }
 
-const StemCheck::RecordStems& StemCheck::StemsOfRecord(const data::SerializedWord& record) const {
-  std::string_view card = CardOf(record.defenition);
-  std::string key = record.word;
-  key += '\n';
-  key += card;
-  auto found = cache_.find(key);
-  if (found != cache_.end()) return found->second;
-  return cache_.emplace(std::move(key), RecordStems{StemsOf(record.word), StemsOf(card)}).first->second;
+StemCheck::RecordStems StemCheck::StemsOfRecord(const data::SerializedWord& record) const {
+  return {StemsOf(record.word), StemsOf(CardOf(record.defenition))};
+}
+
+const StemCheck::RecordStems& StemCheck::StemsOfRecord(std::size_t recordId, const data::SerializedWord& record) const {
+  if (recordId >= stemsOfRecord_.size()) stemsOfRecord_.resize(recordId + 1, 0);
+  std::uint32_t& slot = stemsOfRecord_[recordId];
+  if (slot == 0) {
+    std::string key = record.word;
+    key += '\n';
+    key += CardOf(record.defenition);
+    auto [found, added] = stemsOfText_.try_emplace(std::move(key), static_cast<std::uint32_t>(stems_.size()));
+    if (added) stems_.push_back(StemsOfRecord(record));
+    slot = found->second + 1;
+  }
+  return stems_[slot - 1];
+}
+
+bool StemCheck::Fits(const RecordStems& candidate, const RecordStems& member) {
+  return !AnyInFamily(candidate.card, member.answer) && !AnyInFamily(member.card, candidate.answer) &&
+         !AnyInFamily(candidate.answer, member.answer);
 }
 
 bool StemCheck::FitsLevel(const data::SerializedWord& candidate, const data::LevelCollection& level) const {
-  const RecordStems& stems = StemsOfRecord(candidate);
+  const RecordStems stems = StemsOfRecord(candidate);
   if (AnyInFamily(stems.card, stems.answer)) return false;
-  for (const auto& member : level.words) {
-    if (!member) continue;
-    const RecordStems& other = StemsOfRecord(*member);
-    if (AnyInFamily(stems.card, other.answer) || AnyInFamily(other.card, stems.answer) ||
-        AnyInFamily(stems.answer, other.answer)) {
-      return false;
-    }
+  return std::all_of(level.words.begin(), level.words.end(), [&](const auto& member) {
+    return !member || Fits(stems, StemsOfRecord(*member));
+  });
+}
+
+bool StemCheck::FitsLevel(const data::LevelGenerator::JoinOffer& offer) const {
+  const RecordStems& stems = StemsOfRecord(offer.recordId, offer.word);
+  if (AnyInFamily(stems.card, stems.answer)) return false;
+  for (std::size_t i = 0; i < offer.memberIds.size(); ++i) {
+    if (!Fits(stems, StemsOfRecord(offer.memberIds[i], *offer.level.words[i]))) return false;
   }
   return true;
 }

@@ -7,12 +7,14 @@
 // with ё read as е; a Russian stem also loses its final vowels (злой and зла share "зл").
 // The card is what the player sees: the definition up to its first ";".
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "data/LevelCollection.h"
+#include "data/LevelGenerator.h"
 #include "data/SerializedWord.h"
 #include "tools/curation/SnowballStemmer.h"
 
@@ -38,6 +40,10 @@ class StemCheck {
   // level gives candidate away, and no answer of level is of candidate's family (a found "шум"
   // would give "шумный" away): the test a word passes to join a level.
   bool FitsLevel(const data::SerializedWord& candidate, const data::LevelCollection& level) const;
+  // The same test as the level generator asks it. Each record is stemmed once, the first time
+  // it is offered (records with equal word and card share their stems), and found again by its
+  // place in the input: one check serves the runs over one input list.
+  bool FitsLevel(const data::LevelGenerator::JoinOffer& offer) const;
 
  private:
   struct RecordStems {
@@ -45,12 +51,17 @@ class StemCheck {
     std::vector<std::u16string> card;
   };
   static bool AnyInFamily(const std::vector<std::u16string>& card, const std::vector<std::u16string>& answer);
-  // Stems of a record, kept by word and card so the generator's many offers stem each record once.
-  const RecordStems& StemsOfRecord(const data::SerializedWord& record) const;
+  static bool Fits(const RecordStems& candidate, const RecordStems& member);
+  RecordStems StemsOfRecord(const data::SerializedWord& record) const;
+  const RecordStems& StemsOfRecord(std::size_t recordId, const data::SerializedWord& record) const;
 
   SnowballStemmer english_;
   SnowballStemmer russian_;
-  mutable std::unordered_map<std::string, RecordStems> cache_;
+  // By record id: 1 + the index of the record's stems in stems_, 0 while not yet stemmed.
+  mutable std::vector<std::uint32_t> stemsOfRecord_;
+  mutable std::vector<RecordStems> stems_;
+  // Word and card to their index in stems_, asked once per record.
+  mutable std::unordered_map<std::string, std::uint32_t> stemsOfText_;
 };
 
 }  // namespace tools::curation

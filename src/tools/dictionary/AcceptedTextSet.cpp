@@ -12,21 +12,22 @@ std::uint32_t High(std::uint64_t hash) { return static_cast<std::uint32_t>(hash 
 void AcceptedTextSet::Clear() {
   // The memory goes too: a table for a whole dictionary is tens of megabytes.
   std::vector<Slot>().swap(slots_);
-  std::vector<std::uint64_t>().swap(hashes_);
+  count_ = 0;
 }
 
 void AcceptedTextSet::Reserve(std::size_t texts) {
+  // Only an empty table is made larger ahead: a full one grows as it fills.
+  if (count_ > 0) return;
   std::size_t size = slots_.empty() ? kSmallestTable : slots_.size();
   while (texts * 2 > size) size *= 2;
-  if (size > slots_.size()) Rebuild(size);
-  hashes_.reserve(texts);
+  if (size > slots_.size()) slots_.assign(size, Slot{});
 }
 
-void AcceptedTextSet::Grow() { Rebuild(slots_.empty() ? kSmallestTable : slots_.size() * 2); }
-
-void AcceptedTextSet::Rebuild(std::size_t size) {
-  slots_.assign(size, Slot{});
-  for (std::size_t entry = 0; entry < hashes_.size(); ++entry) Place(hashes_[entry], static_cast<std::uint32_t>(entry));
+void AcceptedTextSet::Grow(const TextOf& textOf) {
+  // Rare (the import reserves room for every entry): the hashes are worked out again rather
+  // than kept, eight bytes an entry for the whole import.
+  slots_.assign(slots_.empty() ? kSmallestTable : slots_.size() * 2, Slot{});
+  for (std::uint32_t entry = 0; entry < count_; ++entry) Place(Hash(textOf(entry)), entry);
 }
 
 void AcceptedTextSet::Place(std::uint64_t hash, std::uint32_t entry) {
@@ -36,10 +37,9 @@ void AcceptedTextSet::Place(std::uint64_t hash, std::uint32_t entry) {
   slots_[at] = Slot{High(hash), entry + 1};
 }
 
-void AcceptedTextSet::Add(std::uint64_t hash) {
-  if ((hashes_.size() + 1) * 2 > slots_.size()) Grow();
-  Place(hash, static_cast<std::uint32_t>(hashes_.size()));
-  hashes_.push_back(hash);
+void AcceptedTextSet::Add(std::uint64_t hash, const TextOf& textOf) {
+  if ((std::size_t{count_} + 1) * 2 > slots_.size()) Grow(textOf);
+  Place(hash, count_++);
 }
 
 bool AcceptedTextSet::Contains(std::string_view text, std::uint64_t hash, const TextOf& textOf) const {

@@ -28,8 +28,8 @@ class AcceptedTextSet {
     if (!slots_.empty()) __builtin_prefetch(&slots_[static_cast<std::size_t>(hash) & (slots_.size() - 1)]);
   }
   // Remembers the next entry, whose text has this hash: entries are numbered 0, 1, 2… in the
-  // order they are added.
-  void Add(std::uint64_t hash);
+  // order they are added. textOf gives the texts added before, should the table have to grow.
+  void Add(std::uint64_t hash, const TextOf& textOf);
   // True when an added entry's text equals text, whose hash is given.
   bool Contains(std::string_view text, std::uint64_t hash, const TextOf& textOf) const;
 
@@ -40,12 +40,12 @@ class AcceptedTextSet {
     std::uint32_t hashHigh = 0;
     std::uint32_t entryPlusOne = 0;  // 0: the slot is free
   };
-  void Grow();
-  void Rebuild(std::size_t size);
+  // A table twice the size, the entries placed again by their texts' hashes.
+  void Grow(const TextOf& textOf);
   void Place(std::uint64_t hash, std::uint32_t entry);
 
   std::vector<Slot> slots_;  // a power of two long, at most half full
-  std::vector<std::uint64_t> hashes_;  // each entry's whole hash, for rebuilding
+  std::uint32_t count_ = 0;  // entries added
 };
 
 }  // namespace tools

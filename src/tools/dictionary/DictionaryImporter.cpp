@@ -29,9 +29,12 @@ bool ContainsAny(std::u16string_view text, const Phrases& phrases) {
 
 // Entries parsed together: enough to keep every thread busy, few enough that the parsed but
 // not yet judged entries stay small next to the text.
-constexpr std::size_t kBatchEntries = 1 << 15;
+constexpr std::size_t kBatchEntries = 1 << 14;
 // Fewer entries than this are not worth a thread of their own.
 constexpr std::size_t kEntriesPerThread = 256;
+// The parts of speech as records spell them.
+constexpr std::string_view kNounText = "noun";
+constexpr std::string_view kAdjectiveText = "adj";
 // How far ahead of the entry being judged its table lookups are started.
 constexpr std::size_t kLookAhead = 8;
 
@@ -53,9 +56,8 @@ std::size_t FindSeparator(std::string_view text, std::size_t from) {
 // One entry's text, with the line it starts on and where it ends.
 template <class Char>
 struct Span {
-  std::basic_string_view<Char> text;
+  std::basic_string_view<Char> text;  // ends where the entry does
   int line = 0;
-  std::size_t end = 0;
 };
 
 // The entries of text [begin, end), which starts right after a separator (or at the top) and
@@ -77,7 +79,7 @@ std::vector<Span<Char>> SpansOf(std::basic_string_view<Char> text, std::size_t b
       line += static_cast<int>(std::count(text.begin() + static_cast<std::ptrdiff_t>(lineCountedUpTo),
                                           text.begin() + static_cast<std::ptrdiff_t>(from), Char('\n')));
       lineCountedUpTo = from;
-      spans.push_back({text.substr(from, to - from), line, to});
+      spans.push_back({text.substr(from, to - from), line});
     }
     if (to == end) break;
     from = to + separatorSize;
@@ -148,9 +150,7 @@ void DictionaryImporter::ImportSpans(std::basic_string_view<Char> text, const Pr
   acceptedDefinitions_.Clear();
 
   const std::vector<Span<Char>> spans = EntrySpans(text);
-  // Room for every entry: what is never filled is never touched, and the accepted ones are
-  // not moved again and again as the list grows.
-  accepted_.reserve(spans.size());
+  // Room for every entry in the duplicate checks, so they are never rebuilt as they fill.
   acceptedWords_.Reserve(spans.size());
   acceptedDefinitions_.Reserve(spans.size());
 
@@ -182,15 +182,19 @@ void DictionaryImporter::ImportSpans(std::basic_string_view<Char> text, const Pr
     if (preparing.joinable()) preparing.join();
     std::swap(batch, next);
     const std::size_t done = std::min(spans.size(), following);
-    if (progress) progress(done == spans.size() ? text.size() : spans[done - 1].end, text.size());
+    if (progress) {
+      const std::basic_string_view<Char> last = spans[done - 1].text;
+      progress(done == spans.size() ? text.size() : static_cast<std::size_t>(last.data() - text.data()) + last.size(),
+               text.size());
+    }
   }
   if (progress && spans.empty()) progress(text.size(), text.size());
 }
 
-std::vector<AcceptedEntry> DictionaryImporter::TakeAccepted() {
+AcceptedEntries DictionaryImporter::TakeAccepted() {
   acceptedWords_.Clear();
   acceptedDefinitions_.Clear();
-  std::vector<AcceptedEntry> taken = std::move(accepted_);
+  AcceptedEntries taken = std::move(accepted_);
   accepted_.clear();
   return taken;
 }
@@ -203,7 +207,7 @@ void DictionaryImporter::Prepare(std::u16string_view text, Piece& piece) {
     // Made into its record's UTF-8 here, on this thread, so the serial judging after only
     // compares and moves.
     piece.accepted.word = engine::text::ToUtf8(entry->word);
-    piece.accepted.partOfSpeech = engine::text::ToUtf8(entry->partOfSpeech);
+    piece.accepted.partOfSpeech = entry->partOfSpeech == layout::kNoun ? kNounText : kAdjectiveText;
     piece.accepted.defenition = engine::text::ToUtf8(entry->defenition);
     piece.wordHash = AcceptedTextSet::Hash(piece.accepted.word);
     piece.definitionHash = AcceptedTextSet::Hash(piece.accepted.defenition);
@@ -220,8 +224,9 @@ void DictionaryImporter::Consider(Piece&& piece, int line) {
     skipped_.push_back({line, std::move(piece.word), verdict});
     return;
   }
-  acceptedWords_.Add(piece.wordHash);
-  acceptedDefinitions_.Add(piece.definitionHash);
+  acceptedWords_.Add(piece.wordHash, [this](std::uint32_t i) { return std::string_view(accepted_[i].word); });
+  acceptedDefinitions_.Add(piece.definitionHash,
+                           [this](std::uint32_t i) { return std::string_view(accepted_[i].defenition); });
   piece.accepted.line = line;
   accepted_.push_back(std::move(piece.accepted));
 }

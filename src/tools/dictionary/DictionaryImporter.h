@@ -36,11 +36,11 @@ class DictionaryImporter {
   void ImportChecked(std::string_view text, const Progress& progress = {});
 
   // Accepted entries of the last import, in text order.
-  const std::vector<AcceptedEntry>& Accepted() const { return accepted_; }
+  const AcceptedEntries& Accepted() const { return accepted_; }
   const std::vector<SkippedEntry>& Skipped() const { return skipped_; }
   // Hands over the accepted entries and forgets them (and the duplicate checks built on them),
   // so a caller turning them into something else need not hold both at once.
-  std::vector<AcceptedEntry> TakeAccepted();
+  AcceptedEntries TakeAccepted();
 
   // The checks on one parsed entry against the words and definitions accepted so far.
   EntryVerdict Judge(const DictionaryEntry& entry) const;
@@ -66,7 +66,7 @@ class DictionaryImporter {
   EntryVerdict JudgeAgainstAccepted(std::string_view word, std::uint64_t wordHash, std::string_view definition,
                                     std::uint64_t definitionHash) const;
 
-  std::vector<AcceptedEntry> accepted_;
+  AcceptedEntries accepted_;
   std::vector<SkippedEntry> skipped_;
   AcceptedTextSet acceptedWords_;        // by hash, pointing into accepted_
   AcceptedTextSet acceptedDefinitions_;

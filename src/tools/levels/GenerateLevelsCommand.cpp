@@ -85,9 +85,7 @@ void Run(const GenerateLevelsOptions& options) {
   std::shared_ptr<curation::StemCheck> stems;
   if (!options.noStemCheck) {
     stems = std::make_shared<curation::StemCheck>();
-    manager->CanJoinLevel = [stems](const data::SerializedWord& word, const data::LevelCollection& level) {
-      return stems->FitsLevel(word, level);
-    };
+    manager->CanJoinLevel = [stems](const data::LevelGenerator::JoinOffer& offer) { return stems->FitsLevel(offer); };
   }
   manager->GenerateLevels();
   {

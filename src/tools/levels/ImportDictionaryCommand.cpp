@@ -47,6 +47,9 @@ void RunImport(const ImportOptions& options) {
   manager->JsonIndent = options.indent;
   // Another encoding or bare LF line ends would import as garbage or as one giant entry.
   manager->RefuseBrokenText = true;
+  // The text goes to the output as it is made: held whole it would be larger than the input.
+  manager->HoldDataBaseText = false;
+  manager->DropTextAfterImport = true;
   {
     ProgressBar bar("import-dictionary");
     manager->ImportProgress = [&bar](std::size_t done, std::size_t total) { bar.Update(done, total); };
@@ -60,10 +63,9 @@ void RunImport(const ImportOptions& options) {
   const DictionaryImporter& importer = manager->Importer();
   const auto& words = manager->WordsList();
   if (options.listSkipped) ReportSkipped(options.input, importer);
-  if (!manager->DataBaseText()) {
-    FailTool(options.input + ": no noun or adjective entry passed the checks; nothing written");
-  }
-  if (const ToolStatus written = WriteOutputAtomically(options.output, *manager->DataBaseText()); !written) {
+  if (words.empty()) FailTool(options.input + ": no noun or adjective entry passed the checks; nothing written");
+  const TextPieces text = [&](const auto& write) { return manager->WriteDataBaseText(write); };
+  if (const ToolStatus written = WriteOutputAtomically(options.output, text); !written) {
     FailTool(written.message);
   }
 

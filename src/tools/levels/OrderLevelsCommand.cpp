@@ -29,6 +29,10 @@ void Run(const OrderLevelsOptions& options) {
   std::optional<data::LevelsDataBase> pools =
       ReadContentRecord<data::LevelsDataBase>(options.pools, data::FileKind::LevelPoolFile, error);
   if (!pools) FailTool(error);
+  if (pools->FirstLevels.empty() && pools->SecondLevels.empty() && pools->ThirdLevels.empty() &&
+      pools->FourthLevels.empty()) {
+    FailTool(options.pools + ": no level to order (nothing written)");
+  }
   std::optional<data::WordBaseManagerDataBase> words =
       ReadContentRecord<data::WordBaseManagerDataBase>(options.words, data::FileKind::WordDataBase, error);
   if (!words) FailTool(error);

@@ -6,6 +6,7 @@
 // frame. The tools step its world on the simulated clock as fast as the machine allows.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +38,11 @@ class WordBaseManager : public engine::ComponentOf<WordBaseManager> {
   // Set: a dictionary text that is not clean UTF-8 with CR LF lines imports nothing, and
   // TextProblem() says where it breaks. Unset: it imports with broken bytes read as U+FFFD.
   bool RefuseBrokenText = false;
+  // Unset: the import keeps its records but makes no text; WriteDataBaseText writes it as it goes.
+  bool HoldDataBaseText = true;
+  // Set: WordBaseToDevelop is let go as its entries are read and emptied once they all are, so a
+  // tool does not hold the dictionary text beside the records made from it.
+  bool DropTextAfterImport = false;
 
   // --- watched while a run goes ---
   std::int32_t CurrentWordInBase = 0;
@@ -81,8 +87,11 @@ class WordBaseManager : public engine::ComponentOf<WordBaseManager> {
   bool SplitRunning() const { return split_.IsRunning(); }
   // Accepted records of the last import that had a text, in text order.
   const std::vector<std::shared_ptr<data::SerializedWord>>& WordsList() const { return wordsList; }
-  // Word database JSON of the last import; absent when it accepted nothing.
+  // Word database JSON of the last import; absent when it accepted nothing (or held no text).
   const std::optional<std::string>& DataBaseText() const { return dataBaseText_; }
+  // The same text made from the records of the last import and handed to write in pieces, never
+  // held whole; false once a write failed.
+  [[nodiscard]] bool WriteDataBaseText(const std::function<bool(std::string_view piece)>& write);
   // Where the last import's text broke, when RefuseBrokenText refused it.
   const std::optional<DictionaryTextDecoder::Problem>& TextProblem() const { return textProblem_; }
   // Details of the last import (skipped entries with line and reason).
@@ -99,6 +108,8 @@ class WordBaseManager : public engine::ComponentOf<WordBaseManager> {
   std::optional<data::LocationCollection> locationCollection_;
   std::optional<std::string> locationCollectionText_;
   std::optional<engine::JsonError> lastBuildError_;
+
+  int WriterThreads() const;
 
   std::vector<std::shared_ptr<data::SerializedWord>> wordsList;
   std::optional<std::string> dataBaseText_;

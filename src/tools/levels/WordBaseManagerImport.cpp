@@ -29,7 +29,15 @@ engine::Task WordBaseManager::SplitAsync() {
   // is refused when asked, and otherwise still imports, broken bytes read as U+FFFD.
   DictionaryTextDecoder::Problem problem;
   if (DictionaryTextDecoder::Check(*WordBaseToDevelop, problem)) {
-    importer_.ImportChecked(*WordBaseToDevelop, ImportProgress);
+    DictionaryImporter::Progress progress = ImportProgress;
+    if (DropTextAfterImport) {
+      // Entries copy what they keep as they are read: the text behind the import is let go.
+      progress = [this](std::size_t done, std::size_t total) {
+        ReleasePages(WordBaseToDevelop->data(), done);
+        if (ImportProgress) ImportProgress(done, total);
+      };
+    }
+    importer_.ImportChecked(*WordBaseToDevelop, progress);
   } else if (RefuseBrokenText) {
     importer_ = DictionaryImporter{};
     textProblem_ = std::move(problem);
@@ -37,9 +45,11 @@ engine::Task WordBaseManager::SplitAsync() {
   } else {
     importer_.Import(engine::text::ToUtf16(*WordBaseToDevelop), ImportProgress);
   }
+  // The entries hold their own copies of what they took from the text.
+  if (DropTextAfterImport) std::optional<std::string>().swap(WordBaseToDevelop);
   data::WordBaseManagerDataBase base = DictionaryWordBase::FromEntries(importer_.TakeAccepted());
   wordsList = base.words;
-  if (!wordsList.empty()) {
+  if (!wordsList.empty() && HoldDataBaseText) {
     // Room for the whole text up front (the characters, each record's keys, punctuation and
     // indentation, a little for escapes), so tens of megabytes are not copied as it grows.
     std::size_t characters = 0;
@@ -49,9 +59,20 @@ engine::Task WordBaseManager::SplitAsync() {
     json.reserve(characters + characters / 32 + wordsList.size() * frame + 64);
     AdviseHugePages(json.data(), json.capacity());
     // Records are written on several threads side by side; the text is the same.
-    engine::AppendJsonText(json, base, JsonIndent, static_cast<int>(ParallelRangeCount(wordsList.size(), 4096)));
+    engine::AppendJsonText(json, base, JsonIndent, WriterThreads());
     dataBaseText_ = std::move(json);
   }
+}
+
+int WordBaseManager::WriterThreads() const { return static_cast<int>(ParallelRangeCount(wordsList.size(), 4096)); }
+
+bool WordBaseManager::WriteDataBaseText(const std::function<bool(std::string_view piece)>& write) {
+  // The records are lent to a database for the writing and taken back, not copied.
+  data::WordBaseManagerDataBase base;
+  base.words = std::move(wordsList);
+  const bool written = engine::WriteJsonText(base, write, JsonIndent, WriterThreads());
+  wordsList = std::move(base.words);
+  return written;
 }
 
 std::shared_ptr<const void> WordBaseManager::TakeImportResults() {

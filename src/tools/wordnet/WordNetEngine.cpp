@@ -7,6 +7,7 @@
 #include <thread>
 #include <type_traits>
 
+#include "platform/base/UsableCores.h"
 #include "tools/common/HugePages.h"
 #include "tools/wordnet/DataLineParser.h"
 #include "tools/wordnet/IndexLineParser.h"
@@ -60,7 +61,7 @@ std::vector<std::string_view> Stretches(std::string_view text) {
 
 // Runs job(0) ... job(count - 1) on a few threads, each taking the next job when it is done.
 void RunJobs(std::size_t count, const std::function<void(std::size_t)>& job) {
-  const std::size_t cores = std::max<std::size_t>(1, std::thread::hardware_concurrency());
+  const std::size_t cores = engine::UsableCores();
   const std::size_t threads = std::min({count, cores, kMostThreads});
   std::atomic<std::size_t> next{0};
   auto work = [&] {

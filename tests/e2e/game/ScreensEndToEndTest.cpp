@@ -1,5 +1,7 @@
 // Every screen a new player meets, in both languages: each label fits its box at both window
-// sizes and draws from its own font.
+// sizes and draws from its own font. Every way between screens ends on one screen, with no
+// popup left over it, drawn as the same screen reached from start-up. The ring keeps its tiles
+// apart at every size.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -27,46 +29,57 @@ TEST_P(ScreensEndToEndTest, EveryLabelOfEveryScreenFitsItsBoxAndItsFont) {
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ScreensEndToEndTest, testing::Values("en", "ru"));
 
-}  // namespace
-
-namespace {
 
 using Json = nlohmann::ordered_json;
 
-const std::vector<std::string> kPlayChapter{"--chapters", std::string(GLOSSRING_TEST_DATA_DIR) + "/play-chapter.json"};
+const std::string kTestData = GLOSSRING_TEST_DATA_DIR;
+
+// A game on chapterFile for a player past the questionnaire and the tutorial.
+std::unique_ptr<PlaySession> StartPlayer(const testsupport::ScratchDirectory& folder, const std::string& chapterFile) {
+  PlaySession::StoreProfile(folder.Path() / "store.sqlite",
+                            R"({"Coins":450,"MusicVolume":1,"SoundVolume":1,"gender":"male","age":"belowEighteen",)"
+                            R"("tutorialWatched":true})");
+  auto game = std::make_unique<PlaySession>(folder.Path() / "store.sqlite",
+                                            std::vector<std::string>{"--chapters", chapterFile});
+  game->Do("frames 2");
+  return game;
+}
+
+// Two thumbnails of one screen, once its animations are over, differ only by the slow breathing
+// of the menu background: a few units in a block's mean. Adds a failure naming path otherwise.
+void ExpectSamePicture(const Json& picture, const Json& reference, const std::string& path) {
+  constexpr int kTolerance = 10;
+  ASSERT_EQ(picture.size(), reference.size()) << path;
+  int differing = 0;
+  int worst = 0;
+  for (std::size_t i = 0; i < picture.size(); ++i) {
+    int diff = 0;
+    for (int c = 0; c < 3; ++c) diff = std::max(diff, std::abs(picture[i][c].get<int>() - reference[i][c].get<int>()));
+    if (diff > kTolerance) ++differing;
+    worst = std::max(worst, diff);
+  }
+  EXPECT_EQ(differing, 0) << path << ": blocks differ by up to " << worst << " from the same screen reached otherwise";
+}
+
+Json SettledPicture(PlaySession& game) {
+  game.Do("advance 1.5");
+  return game.Do("thumbnail")["blocks"];
+}
 
 // Every way between screens ends on exactly one screen with no popup left over it, drawn as the
 // same screen reached from start-up (compared in 40-pixel blocks, once every animation is over).
 class ScreenStateEndToEndTest : public testing::Test {
  protected:
-  ScreenStateEndToEndTest() {
-    PlaySession::StoreProfile(folder_.Path() / "store.sqlite",
-                              R"({"Coins":450,"MusicVolume":1,"SoundVolume":1,"gender":"male","age":"belowEighteen",)"
-                              R"("tutorialWatched":true})");
-    game_ = std::make_unique<PlaySession>(folder_.Path() / "store.sqlite", kPlayChapter);
-  }
+  ScreenStateEndToEndTest() : game_(StartPlayer(folder_, kTestData + "/play-chapter.json")) {}
 
-  Json Settled() {
-    game_->Do("advance 1.5");
-    return game_->Do("thumbnail")["blocks"];
-  }
+  Json Settled() { return SettledPicture(*game_); }
   // One screen, no popup, and its picture within a few units of reference in every block.
   void ExpectScreen(const std::string& path, const char* screen, const Json& reference) {
     const Json picture = Settled();
     const Json state = game_->Do("state");
     EXPECT_EQ(state["screens"], Json::array({screen})) << path;
     EXPECT_EQ(state["popups"], Json::array()) << path;
-    if (reference.is_null()) return;
-    ASSERT_EQ(picture.size(), reference.size()) << path;
-    int differing = 0;
-    int worst = 0;
-    for (std::size_t i = 0; i < picture.size(); ++i) {
-      int diff = 0;
-      for (int c = 0; c < 3; ++c) diff = std::max(diff, std::abs(picture[i][c].get<int>() - reference[i][c].get<int>()));
-      if (diff > kTolerance) ++differing;
-      worst = std::max(worst, diff);
-    }
-    EXPECT_EQ(differing, 0) << path << ": blocks differ by up to " << worst << " from the screen reached from start-up";
+    if (!reference.is_null()) ExpectSamePicture(picture, reference, path);
   }
   void OpenLevel() {
     game_->Do("tap PlayButton");
@@ -77,14 +90,11 @@ class ScreenStateEndToEndTest : public testing::Test {
     game_->Do("advance 1.5");
   }
 
-  // The menu background breathes slowly; a block's mean moves by a few units over a test.
-  static constexpr int kTolerance = 10;
   testsupport::ScratchDirectory folder_{"glossring-screen-state"};
   std::unique_ptr<PlaySession> game_;
 };
 
 TEST_F(ScreenStateEndToEndTest, EveryWayBetweenScreensLeavesOneScreenDrawnAsFromStartUp) {
-  game_->Do("frames 2");
   const Json mainMenu = Settled();
   ExpectScreen("start-up", "MainMenu", nullptr);
   game_->Do("tap PlayButton");
@@ -144,19 +154,13 @@ TEST_F(ScreenStateEndToEndTest, EveryWayBetweenScreensLeavesOneScreenDrawnAsFrom
   ExpectScreen("after the match, back key", "LocationMenu", levels);
 }
 
-}  // namespace
-
-namespace {
 
 // The shipped first chapter's levels 1, 2, 5 and 8 hold rings of 5, 6, 7 and 8 letters: every
 // two tiles keep a clear gap between them, and every tile one to the ring's outer rim.
 TEST(RingEndToEndTest, TilesKeepAClearGapAtEveryRingSize) {
   testsupport::ScratchDirectory folder{"glossring-ring"};
-  PlaySession::StoreProfile(folder.Path() / "store.sqlite",
-                            R"({"Coins":450,"gender":"male","age":"belowEighteen","tutorialWatched":true})");
-  PlaySession game(folder.Path() / "store.sqlite",
-                   {"--chapters", std::string(GLOSSRING_SOURCE_DIR) + "/content/chapters.en.json"});
-  game.Do("frames 2");
+  const auto session = StartPlayer(folder, std::string(GLOSSRING_SOURCE_DIR) + "/content/chapters.en.json");
+  PlaySession& game = *session;
   struct Disc {
     double x, y, r;
   };
@@ -188,6 +192,46 @@ TEST(RingEndToEndTest, TilesKeepAClearGapAtEveryRingSize) {
         EXPECT_GE(apart, tiles[i].r + tiles[j].r + kGap) << "tiles " << i << " and " << j;
       }
     }
+  }
+  EXPECT_EQ(game.Quit(), 0);
+}
+
+
+// The completion popups' way back: the level menu they lead to is drawn as the same menu reached
+// through the main menu, and nothing of the play screen or the popup is left over it.
+TEST(CompletionStateEndToEndTest, TheCompletionPopupsLeadBackToTheLevelMenuAsTheMenusDrawIt) {
+  testsupport::ScratchDirectory folder{"glossring-completion-state"};
+  const auto session = StartPlayer(folder, kTestData + "/tutorial-chapter.json");
+  PlaySession& game = *session;
+  const auto throughTheMenus = [&game] {
+    game.Do("back");
+    game.Do("advance 1");
+    game.Do("back");
+    game.Do("advance 1");
+    game.Do("tap PlayButton");
+    game.Do("advance 1");
+    game.Do("tap ChapterButton1");
+    return SettledPicture(game);
+  };
+  game.Do("tap PlayButton");
+  game.Do("advance 1");
+  game.Do("tap ChapterButton1");
+  game.Do("advance 1");
+  for (const char* level : {"LevelButton1", "LevelButton2"}) {
+    SCOPED_TRACE(level);
+    game.Do(std::string("tap ") + level);
+    game.Do("advance 1.5");
+    for (int word = 0; word < 3 && game.Do("state")["popups"].empty(); ++word) ScreenTour::FindCurrentWord(game);
+    game.Do("advance 1");
+    const bool last = std::string(level) == "LevelButton2";
+    const char* popup = last ? "LocationCompletePopup" : "LevelCompletePopup";
+    EXPECT_EQ(game.Do("state")["popups"], Json::array({popup}));
+    game.Do(last ? "tap LocationCompleteLevelsButton" : "tap LevelCompleteLevelsButton");
+    const Json picture = SettledPicture(game);
+    const Json state = game.Do("state");
+    EXPECT_EQ(state["screens"], Json::array({"LocationMenu"}));
+    EXPECT_EQ(state["popups"], Json::array());
+    ExpectSamePicture(picture, throughTheMenus(), std::string(popup) + ", back to the levels");
   }
   EXPECT_EQ(game.Quit(), 0);
 }

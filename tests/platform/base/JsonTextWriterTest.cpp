@@ -115,6 +115,36 @@ TEST(JsonTextWriter, ListsWrittenInPartsGiveTheSameText) {
   }
 }
 
+// A text handed on in pieces as it is written joins into the text written whole, across the
+// rounds a long list is split into; a write that fails stops the pieces.
+TEST(JsonTextWriter, TextWrittenInPiecesJoinsIntoTheWholeText) {
+  for (const std::size_t count : {std::size_t{3}, std::size_t{40003}, std::size_t{70001}}) {
+    Branch branch;
+    for (std::size_t i = 0; i < count; ++i) {
+      branch.leaves.push_back(std::make_shared<Leaf>(Leaf{kStrings[i % kStrings.size()], {}, i % 2 == 0}));
+    }
+    for (const int indent : {-1, 2}) {
+      const std::string whole = engine::ToJsonText(branch, indent);
+      for (const int threads : {1, 2}) {
+        std::string joined;
+        std::size_t pieces = 0;
+        EXPECT_TRUE(engine::WriteJsonText(branch, [&](std::string_view piece) {
+          joined.append(piece);
+          ++pieces;
+          return true;
+        }, indent, threads));
+        EXPECT_EQ(joined, whole) << count << " leaves, indent " << indent << ", " << threads << " threads";
+        if (count > 40000) {
+          EXPECT_GT(pieces, 1u);
+        }
+      }
+    }
+    std::size_t calls = 0;
+    EXPECT_FALSE(engine::WriteJsonText(branch, [&](std::string_view) { return ++calls > 1; }));
+    EXPECT_EQ(calls, 1u);
+  }
+}
+
 TEST(JsonTextWriter, NumbersAreWrittenAsTheTreeWritesThem) {
   const std::vector<float> floats = {0.1f, 1e-7f, 3.4e38f, -0.0f, 0.8f, 1.0f, 100.0f, 1e21f, 123456.7f,
                                      std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN(),

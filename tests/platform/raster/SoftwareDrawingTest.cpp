@@ -75,11 +75,15 @@ TEST(SoftwareDrawing, CachedShapesAndTextMatchTheTriangleRendererWithinAntiAlias
   SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(reference.Surface());
   ASSERT_NE(sdl, nullptr);
   {
+    engine::sdl::RendererDrawing* drawing = nullptr;
     Painter triangles(fonts, [&](TextBitmapCache& text) {
-      return std::make_unique<engine::sdl::RendererDrawing>(sdl, text, "/nonexistent");
+      auto made = std::make_unique<engine::sdl::RendererDrawing>(sdl, text, "/nonexistent");
+      drawing = made.get();
+      return made;
     });
     DrawFrame(triangles);
     triangles.Execute();
+    drawing->Show();  // the renderer keeps its picture in a texture until shown
     SDL_RenderFlush(sdl);
   }
   SDL_DestroyRenderer(sdl);

@@ -1,5 +1,6 @@
 // A level tool whose result would hold no level fails with the reason and writes nothing: a
-// chapter file of empty chapters would give the game "0/9" chapters with empty level menus.
+// chapter file of empty chapters would give the game "0/9" chapters with empty level menus, and
+// an empty ordered pool file or review table would only hide that further down the line.
 #include <gtest/gtest.h>
 
 #include <CLI/CLI.hpp>
@@ -11,7 +12,9 @@
 #include "ToolCommandRun.h"
 #include "support/ScratchDirectory.h"
 #include "tools/levels/BuildChaptersCommand.h"
+#include "tools/curation/CardTableCommand.h"
 #include "tools/levels/GenerateLevelsCommand.h"
+#include "tools/levels/OrderLevelsCommand.h"
 
 namespace tools {
 namespace {
@@ -30,6 +33,8 @@ class EmptyResultTest : public testing::Test {
         [](CLI::App& app) {
           RegisterGenerateLevelsCommand(app);
           RegisterBuildChaptersCommand(app);
+          RegisterOrderLevelsCommand(app);
+          RegisterCardTableCommand(app);
         },
         args, said_);
   }
@@ -50,6 +55,17 @@ TEST_F(EmptyResultTest, NoUsableWordMakesNoPoolFileAndNoLevelMakesNoChapterFile)
   EXPECT_NE(Run({"build-chapters", empty, "-o", chapters.string()}), 0);
   EXPECT_NE(said_.find("no level to deal"), std::string::npos) << said_;
   EXPECT_FALSE(fs::exists(chapters));
+
+  const fs::path ordered = scratch_.Path() / "ordered.json";
+  EXPECT_NE(Run({"order-levels", empty, "--words", words, "-o", ordered.string()}), 0);
+  EXPECT_NE(said_.find("no level to order"), std::string::npos) << said_;
+  EXPECT_FALSE(fs::exists(ordered));
+
+  const std::string noCards = Write("no-cards.json", R"({"Locations":[{"LocationLevelIndex":0,"Levels":[]}]})");
+  const fs::path table = scratch_.Path() / "cards.tsv";
+  EXPECT_NE(Run({"card-table", noCards, "--language", "en", "-o", table.string()}), 0);
+  EXPECT_NE(said_.find("no card to review"), std::string::npos) << said_;
+  EXPECT_FALSE(fs::exists(table));
 }
 
 }  // namespace

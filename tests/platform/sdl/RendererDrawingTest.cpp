@@ -1,0 +1,121 @@
+// The GPU path keeps its picture in a texture and redraws only what changed: drawn through
+// SDL's own software renderer (which draws into textures as a GPU does), a frame redrawn within
+// its changed area shows exactly what drawing it whole shows, and a clear or a clip inside the
+// area stays inside it.
+#include "platform/sdl/RendererDrawing.h"
+
+#include "platform/raster/FontCache.h"
+#include "platform/raster/TextBitmapCache.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace engine::sdl {
+namespace {
+
+constexpr int kWidth = 64;
+constexpr int kHeight = 48;
+
+raster::DrawOp Clear(SDL_Color color) {
+  raster::DrawOp op;
+  op.kind = raster::DrawOp::Kind::Clear;
+  op.color = color;
+  return op;
+}
+
+raster::DrawOp Box(SDL_Rect rect, SDL_Color color, int radius = 0) {
+  raster::DrawOp op;
+  op.kind = raster::DrawOp::Kind::Box;
+  op.rect = rect;
+  op.color = color;
+  op.radius = radius;
+  return op;
+}
+
+raster::DrawOp Clip(SDL_Rect rect) {
+  raster::DrawOp op;
+  op.kind = raster::DrawOp::Kind::Clip;
+  op.rect = rect;
+  return op;
+}
+
+class RendererDrawingTest : public testing::Test {
+ protected:
+  // A renderer drawing into its own surface, standing for a window's back buffer.
+  struct Target {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ~Target() {
+      SDL_DestroyRenderer(renderer);
+      SDL_FreeSurface(surface);
+    }
+  };
+  // What the back buffer shows after drawing each list of frames in turn, the later ones only
+  // within area when it is given.
+  std::vector<std::uint32_t> Shown(const std::vector<raster::DrawList>& frames, const SDL_Rect* area) {
+    Target target;
+    EXPECT_TRUE(target.renderer) << SDL_GetError();
+    {
+      RendererDrawing drawing(target.renderer, text, "/nonexistent");
+      EXPECT_TRUE(drawing.DrawsWithin());
+      for (std::size_t i = 0; i < frames.size(); ++i) {
+        // The back buffer holds nothing between frames: whatever it had is not the picture.
+        SDL_SetRenderDrawColor(target.renderer, 1, 2, 3, 255);
+        SDL_RenderClear(target.renderer);
+        if (i > 0 && area) {
+          drawing.RunWithin(frames[i], *area);
+        } else {
+          drawing.Run(frames[i]);
+        }
+        drawing.Show();
+        SDL_RenderPresent(target.renderer);
+      }
+    }
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kWidth * kHeight));
+    for (int y = 0; y < kHeight; ++y) {
+      std::memcpy(pixels.data() + y * kWidth, static_cast<Uint8*>(target.surface->pixels) + y * target.surface->pitch,
+                  kWidth * 4);
+    }
+    return pixels;
+  }
+
+  raster::FontCache fonts;
+  raster::TextBitmapCache text{fonts};
+};
+
+TEST_F(RendererDrawingTest, AFrameRedrawnWithinItsChangeShowsWhatAWholeRedrawShows) {
+  const SDL_Color white{255, 255, 255, 255};
+  const SDL_Color red{200, 20, 20, 255};
+  const SDL_Color glass{20, 20, 200, 128};
+  const raster::DrawList before = {Clear(white), Box({4, 4, 30, 20}, red, 4), Box({20, 10, 30, 30}, glass)};
+  // The translucent box moves by a few pixels; everything it left and entered lies in area.
+  const raster::DrawList after = {Clear(white), Box({4, 4, 30, 20}, red, 4), Box({24, 12, 30, 30}, glass)};
+  const SDL_Rect area{20, 10, 34, 32};
+  EXPECT_EQ(Shown({before, after}, &area), Shown({after}, nullptr));
+}
+
+TEST_F(RendererDrawingTest, AClearAndAClipInsideTheAreaStayInsideIt) {
+  const SDL_Color white{255, 255, 255, 255};
+  const SDL_Color black{0, 0, 0, 255};
+  const SDL_Color green{0, 180, 0, 255};
+  const raster::DrawList before = {Clear(white)};
+  // The whole target would go black and green, but only the area is drawn again.
+  const raster::DrawList after = {Clear(black), Clip({0, 0, kWidth, kHeight}), Box({0, 0, kWidth, kHeight}, green),
+                                  Clip({0, 0, 0, 0}), Box({0, 0, kWidth, kHeight}, black)};
+  const SDL_Rect area{8, 8, 16, 16};
+  const std::vector<std::uint32_t> shown = Shown({before, after}, &area);
+  const std::vector<std::uint32_t> whiteFrame = Shown({before}, nullptr);
+  const std::vector<std::uint32_t> greenFrame = Shown({{Clear(green)}}, nullptr);
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const std::size_t at = static_cast<std::size_t>(y * kWidth + x);
+      const bool inside = x >= area.x && x < area.x + area.w && y >= area.y && y < area.y + area.h;
+      ASSERT_EQ(shown[at], inside ? greenFrame[at] : whiteFrame[at]) << x << "," << y;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace engine::sdl
