@@ -26,8 +26,14 @@ struct User {
   bool tutorialWatched = false;
   std::string gender;
   std::string age;
+  // Ways of playing added later: a profile stored before them lacks these keys and reads the
+  // defaults below, which play as the game always did.
+  bool tapToSpell = false;    // tapping tiles spells a word, beside tracing it
+  float textScale = 1.0f;     // 1, 1.25 or 1.5: cards, popups and menus scale their text
+  bool reduceMotion = false;  // roll-ins, jumps and shakes become short fades
 };
 
-ENGINE_RECORD(User, Name, LastWordIndex, ActivetedTipIndexes, Coins, MusicVolume, SoundVolume, AllowVibration, ProgressedLocations, tutorialWatched, gender, age)
+ENGINE_RECORD(User, Name, LastWordIndex, ActivetedTipIndexes, Coins, MusicVolume, SoundVolume, AllowVibration,
+              ProgressedLocations, tutorialWatched, gender, age, tapToSpell, textScale, reduceMotion)
 
 }  // namespace data

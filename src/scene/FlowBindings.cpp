@@ -4,6 +4,7 @@
 #include "platform/core/World.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Text.h"
+#include "scene/look/SceneWidgets.h"
 
 namespace scene {
 namespace {
@@ -15,9 +16,12 @@ void BindButton(const engine::Ref<engine::SceneObject>& screen, const char* name
   if (button) button->OnClick().AddListener(game, operation);
 }
 
+// Labels given a face of their own (the body text in Inter) keep it: both faces cover Cyrillic.
 void UseLanguageFont(const engine::Ref<engine::SceneObject>& root, const LanguageManager& language) {
   if (!root) return;
-  for (const auto& label : root->GetComponentsInChildren<engine::Text>(true)) language.SetLanguageFont(label);
+  for (const auto& label : root->GetComponentsInChildren<engine::Text>(true)) {
+    if (label->Font() == look::kEnglishFont) language.SetLanguageFont(label);
+  }
 }
 
 }  // namespace

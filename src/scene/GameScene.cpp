@@ -12,6 +12,8 @@
 #include "scene/PlayScreen.h"
 #include "scene/PopupScreens.h"
 #include "scene/look/SceneWidgets.h"
+#include "scene/look/TextScaleLook.h"
+#include "game/play/WordCirlceController.h"
 #include "scene/SoundTable.h"
 #include "game/ui/PrefabManager.h"
 #include "game/ui/TutorialManager.h"
@@ -92,6 +94,15 @@ void BuildReadouts(const SceneParts& parts) {
   parts.game->DebugLine->Object()->SetActive(false);
 }
 
+// The player's text size reaches the menus, the popups and the definition cards (the Words
+// screen scales its own rows as it draws them).
+void ScaleText(const SceneParts& parts) {
+  auto scaler = parts.canvas->AddComponent<TextScaleLook>();
+  // The chapter and level buttons keep their numbers' size: already large, they fill their discs.
+  scaler->Roots = {parts.canvas->FindChild("Menus"), parts.canvas->FindChild("Popups")};
+  if (parts.game->MainWordCirlceController) scaler->Roots.push_back(parts.game->MainWordCirlceController->DefenitionBar);
+}
+
 }  // namespace
 
 GameScene GameScene::Build(engine::World& world, const GameOptions& options) {
@@ -106,6 +117,7 @@ GameScene GameScene::Build(engine::World& world, const GameOptions& options) {
   PopupScreens::BuildStoreNotice(parts, options.storeNotice);
   FlowBindings::Bind(parts);
   BuildReadouts(parts);
+  ScaleText(parts);
 
   GameScene scene;
   scene.game_ = parts.game;

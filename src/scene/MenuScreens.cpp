@@ -12,21 +12,25 @@
 #include "scene/look/FlowLook.h"
 #include "scene/look/LevelButtonLook.h"
 #include "scene/look/SceneWidgets.h"
+#include "scene/JournalScreen.h"
 
 namespace scene {
 namespace {
 
 constexpr engine::Vector2 kMenuButton{640.0f, 170.0f};
-constexpr engine::Vector2 kBackButton{260.0f, 130.0f};
+constexpr engine::Vector2 kBackButton{260.0f, kFingerTarget};
 // The chapters list is laid out in list units: one chapter row is 31 of them (a 28-unit card and
 // a 3-unit gap), and the window scales them up to a readable card.
 constexpr float kListScale = 5.6f;
 constexpr engine::Vector2 kListWindow{170.0f, 250.0f};
 // Chapter and level button templates, in their own units before the menus scale them.
-constexpr engine::Vector2 kChapterCard{514.0f, 90.0f};
+// 26 of the list's 31 units a row: the card a finger's height, the gap between cards a finger's gap.
+constexpr engine::Vector2 kChapterCard{514.0f, 83.5f};
 constexpr float kLevelDisc = 1200.0f;
 
-engine::Ref<engine::Text> Header(const engine::Ref<engine::SceneObject>& screen, std::string name) {
+}  // namespace
+
+engine::Ref<engine::Text> MenuScreens::Header(const engine::Ref<engine::SceneObject>& screen, std::string name) {
   engine::Ref<engine::Text> header =
       SceneWidgets::Label(screen, std::move(name), {0.0f, 800.0f, 0.0f}, {900.0f, 150.0f}, 96.0f);
   header->SetColor(engine::Color::White());
@@ -35,13 +39,12 @@ engine::Ref<engine::Text> Header(const engine::Ref<engine::SceneObject>& screen,
 
 // Each menu sits on a deep shade of the evening palette, so its white type reads the same over
 // the moving background and over the white cover the return from play puts under the menus.
-void Backdrop(const engine::Ref<engine::SceneObject>& screen) {
+void MenuScreens::Backdrop(const engine::Ref<engine::SceneObject>& screen) {
   engine::Color shade = palette::kNight;
   shade.a = 0.6f;
   SceneWidgets::Panel(screen, "Backdrop", {}, kCanvas, shade)->SetRaycastTarget(false);
 }
 
-}  // namespace
 
 void MenuScreens::Build(const SceneParts& parts) {
   engine::Ref<engine::SceneObject> menus = SceneWidgets::Box(parts.canvas, "Menus", {}, kCanvas);
@@ -49,6 +52,7 @@ void MenuScreens::Build(const SceneParts& parts) {
   BuildMainMenu(parts, menus);
   BuildLocationsMenu(parts, menus);
   BuildLocationMenu(parts, menus);
+  JournalScreen::Build(parts, menus);
   BuildButtonTemplates(parts);
 }
 
@@ -74,7 +78,7 @@ void MenuScreens::BuildMainMenu(const SceneParts& parts, const engine::Ref<engin
   coinCount->Count = coins;
   auto play = SceneWidgets::LabelledButton(screen, "PlayButton", {0.0f, 20.0f, 0.0f}, kMenuButton);
   auto settings = SceneWidgets::LabelledButton(screen, "SettingsButton", {0.0f, -200.0f, 0.0f}, kMenuButton);
-  auto quit = SceneWidgets::LabelledButton(screen, "QuitButton", {0.0f, -420.0f, 0.0f}, kMenuButton);
+  auto quit = SceneWidgets::LabelledButton(screen, "QuitButton", {0.0f, -640.0f, 0.0f}, kMenuButton);
   FlowLook::Primary(play);
   FlowLook::Secondary(settings, false);
   FlowLook::Secondary(quit, false);
@@ -98,7 +102,7 @@ void MenuScreens::BuildLocationsMenu(const SceneParts& parts, const engine::Ref<
   engine::Ref<engine::SceneObject> content =
       SceneWidgets::Box(window, "Content", {0.0f, ChapterListLimits::kTopY, 0.0f}, {kChapterCard.x, 186.0f});
   auto layout = content->AddComponent<engine::VerticalLayout>();
-  layout->SetSpacing(3.0f);
+  layout->SetSpacing(5.0f);
   auto scroll = window->AddComponent<engine::ScrollView>();
   scroll->SetContent(content);
   scroll->SetVertical(true);

@@ -4,6 +4,7 @@
 
 #include "platform/core/InputRaycaster.h"
 #include "game/play/WordCirlceController.h"
+#include "scene/look/FlowLook.h"
 #include "scene/look/PlayLook.h"
 #include "scene/PlayScreenCards.h"
 #include "scene/PlayScreenRing.h"
@@ -57,9 +58,9 @@ void PlayScreen::Build(const SceneParts& parts) {
 
 void PlayScreen::BuildTopBar(const engine::Ref<engine::SceneObject>& screen,
                              WordCirlceController& circle) {
-  RoundButton(screen, "BackButton", {-460.0f, kTopRow, 0.0f}, 110.0f, kDarkButton, engine::Color::White(), "\xE2\x9D\xAE",
+  RoundButton(screen, "BackButton", {-450.0f, kTopRow, 0.0f}, kFingerTarget, kDarkButton, engine::Color::White(), "\xE2\x9D\xAE",
               54.0f);
-  RoundButton(screen, "MenuButton", {-330.0f, kTopRow, 0.0f}, 110.0f, kDarkButton, engine::Color::White(), "\xE2\x89\xA1",
+  RoundButton(screen, "MenuButton", {-282.0f, kTopRow, 0.0f}, kFingerTarget, kDarkButton, engine::Color::White(), "\xE2\x89\xA1",
               64.0f);
 
   engine::Ref<engine::Image> pill =
@@ -81,12 +82,12 @@ void PlayScreen::BuildTopBar(const engine::Ref<engine::SceneObject>& screen,
 
 void PlayScreen::BuildButtons(const engine::Ref<engine::SceneObject>& screen,
                               const engine::Ref<WordCirlceController>& circle) {
-  auto mix = RoundButton(screen, "MixButton", {-400.0f, kBottomRow, 0.0f}, 140.0f, kDarkButton, engine::Color::White(),
+  auto mix = RoundButton(screen, "MixButton", {-400.0f, kBottomRow, 0.0f}, kFingerTarget, kDarkButton, engine::Color::White(),
                          "\xE2\x86\xBB", 76.0f);
   mix->OnClick().AddListener(circle, &WordCirlceController::MixLetters);
   circle->MixButton = engine::Ref<engine::SceneObject>(mix->Object());
   // The back, menu and hint buttons are bound to the game flow by name, with the other screens' controls.
-  auto hint = RoundButton(screen, "HintButton", {400.0f, kBottomRow, 0.0f}, 140.0f, kAmber, kButtonInk, "?", 70.0f);
+  auto hint = RoundButton(screen, "HintButton", {400.0f, kBottomRow, 0.0f}, kFingerTarget, kAmber, kButtonInk, "?", 70.0f);
   engine::Ref<engine::SceneObject> hintObject(hint->Object());
   engine::Ref<engine::Text> glyph = SceneWidgets::ButtonLabel(hint);
   glyph->Object()->SetLocalPosition({0.0f, 14.0f, 0.0f});

@@ -38,7 +38,7 @@ engine::Ref<LetterController> BuildSlot(const engine::Ref<engine::SceneObject>& 
       Plain(slot, "Face", {}, {kSlotSize - 1.2f, kSlotSize - 1.2f}, engine::Color::White(), 3.0f);
   engine::Ref<engine::Image> empty = Plain(slot, "Empty", {}, {kSlotSize - 1.2f, kSlotSize - 1.2f}, kSlotFill, 3.0f);
   engine::Ref<engine::Text> letter = SceneWidgets::Label(slot, "Text", {0.0f, 0.6f, 0.0f}, {kSlotSize, kSlotSize}, 11.0f);
-  engine::Ref<engine::Image> hintDot = Plain(slot, "HintDot", {0.0f, -7.2f, 0.0f}, {2.2f, 2.2f}, kRight, 1.1f);
+  engine::Ref<engine::Image> hintDot = Plain(slot, "HintDot", {0.0f, -7.2f, 0.0f}, {2.2f, 2.2f}, kFoundMark, 1.1f);
   letter->SetFont(kLetterFont);
   letter->SetWrapLines(false);
   engine::Ref<engine::Image> coin = Plain(slot, "Coin", {}, {10.0f, 10.0f}, kCoin, 5.0f);
@@ -59,7 +59,7 @@ engine::Ref<LetterController> BuildSlot(const engine::Ref<engine::SceneObject>& 
   look->Fill = empty->Object();
   look->HintDot = hintDot->Object();
   look->HintDot->SetActive(false);
-  look->HintInk = kRight;
+  look->HintInk = kFoundMark;
   slot->SetActive(false);
   return controller;
 }
@@ -85,7 +85,9 @@ engine::Ref<WordItemController> BuildCard(const engine::Ref<engine::SceneObject>
   item->AssociatedWordBarController = wordBar;
   auto found = card->AddComponent<FoundMarkLook>();
   found->Card = item;
-  found->Mark = FlowLook::Check(card, {kCardSize.x / 2.0f - 70.0f, kCardSize.y / 2.0f - 64.0f, 0.0f}, 64.0f, kRight);
+  // Deep green, so the check stands 3 : 1 off the paper; named for the contrast check of state marks.
+  found->Mark = FlowLook::Check(card, {kCardSize.x / 2.0f - 70.0f, kCardSize.y / 2.0f - 64.0f, 0.0f}, 64.0f, kFoundMark);
+  found->Mark->SetName("FoundMark");
   found->Mark->SetActive(false);
   return item;
 }

@@ -27,7 +27,7 @@ engine::Ref<LetterController> BuildTile(const engine::Ref<engine::SceneObject>& 
   engine::Ref<engine::Image> rim = Disc(pivot, "Letter" + std::to_string(index), {}, kTileSize, kTileRim);
   engine::Ref<engine::SceneObject> tile(rim->Object());
   engine::Ref<engine::Image> face = Disc(tile, "Face", {}, kTileSize * 0.92f, engine::Color::White());
-  engine::Ref<engine::Image> traced = Disc(tile, "Traced", {}, kTileSize * 0.92f, kAmber);
+  engine::Ref<engine::Image> traced = Disc(tile, "Traced", {}, kTileSize * 0.92f, kTracedFill);
   engine::Ref<engine::Text> letter = SceneWidgets::Label(tile, "Text", {0.0f, kTileSize * 0.03f, 0.0f},
                                                          {kTileSize, kTileSize}, kTileLetterSize);
   letter->SetFont(kLetterFont);
@@ -71,7 +71,7 @@ void PlayScreenRing::Build(const engine::Ref<engine::SceneObject>& screen, WordC
   circle.LineWidthMultiplier = kLineWidthMultiplier;
   circle.TraceLine = {kTraceStartWidth, kTraceEndWidth, kTraceStart, kTraceEnd, kTraceRoundingVertices,
                       kTraceRoundingVertices};
-  circle.WrongColor = kWrong;
+  circle.WrongColor = kWrongFlash;
   circle.RightColor = kRight;
 }
 

@@ -3,9 +3,13 @@
 #include "game/play/WordCirlceController.h"
 
 #include <array>
+#include <vector>
 
 #include "platform/core/InputRaycaster.h"
+#include "game/ui/AccessibilitySettingsController.h"
 #include "game/ui/InterviewPopupController.h"
+#include "game/ui/LevelWordsPopupController.h"
+#include "platform/widgets/TextFit.h"
 #include "scene/look/CoinCountLook.h"
 #include "scene/look/FlowLook.h"
 #include "scene/look/PopupShades.h"
@@ -19,7 +23,7 @@
 namespace scene {
 namespace {
 
-constexpr engine::Vector2 kAnswerButton{360.0f, 140.0f};
+constexpr engine::Vector2 kAnswerButton{360.0f, kFingerTarget};
 constexpr engine::Vector2 kWideButton{560.0f, 150.0f};
 constexpr float kClosedScale = 0.001f;
 // Labels whose texts come with font sizes of their own (9 / 8 and 90 / 75), in units these
@@ -70,13 +74,38 @@ engine::Ref<engine::Toggle> Answer(const engine::Ref<engine::SceneObject>& card,
   auto toggle = SceneWidgets::LabelledToggle(card, name, {0.0f, y, 0.0f});
   engine::Ref<engine::SceneObject> pill(toggle->Object());
   auto face = pill->GetComponent<engine::Image>();
-  face->SetRoundedRectangle(55.0f);
+  face->SetRoundedRectangle(72.0f);
   auto look = pill->AddComponent<ToggleLook>();
   look->Toggle = toggle;
   look->Face = face;
   look->Label = pill->FindChild("Label")->GetComponent<engine::Text>();
   look->Check = FlowLook::Check(pill, {290.0f, 0.0f, 0.0f}, 70.0f, palette::kAmberInk);
   return toggle;
+}
+
+// The three text sizes as pills, each an "A" at its size; the chosen one deep amber with a check.
+std::vector<engine::Ref<engine::Toggle>> TextSizes(const engine::Ref<engine::SceneObject>& card, float y) {
+  constexpr std::array<const char*, 3> kNames{"TextSize100", "TextSize125", "TextSize150"};
+  constexpr std::array<float, 3> kLetterSizes{48.0f, 60.0f, 72.0f};
+  constexpr engine::Vector2 kPill{220.0f, kFingerTarget};
+  std::vector<engine::Ref<engine::Toggle>> sizes;
+  for (std::size_t i = 0; i < kNames.size(); ++i) {
+    const float x = (static_cast<float>(i) - 1.0f) * (kPill.x + 40.0f);
+    engine::Ref<engine::Image> face =
+        SceneWidgets::Panel(card, kNames[i], {x, y, 0.0f}, kPill, palette::kSecondaryOnPaper, kPill.y / 2.0f);
+    engine::Ref<engine::SceneObject> pill(face->Object());
+    auto toggle = pill->AddComponent<engine::Toggle>();
+    engine::Ref<engine::Text> letter = SceneWidgets::Label(pill, "Label", {-20.0f, 0.0f, 0.0f}, {100.0f, kPill.y}, kLetterSizes[i], "A");
+    auto look = pill->AddComponent<ToggleLook>();
+    look->Toggle = toggle;
+    look->Face = face;
+    look->Label = letter;
+    look->OnFace = palette::kSwitchOn;
+    look->OnInk = engine::Color::White();
+    look->Check = FlowLook::Check(pill, {55.0f, 0.0f, 0.0f}, 50.0f, engine::Color::White());
+    sizes.push_back(toggle);
+  }
+  return sizes;
 }
 
 // The reward row: the amount with a coin beside it.
@@ -90,11 +119,17 @@ engine::Ref<engine::Text> Reward(const engine::Ref<engine::SceneObject>& card, f
 
 // A completion popup's two buttons: the primary one goes on, the secondary one back to the levels.
 constexpr engine::Vector2 kCompletionButton{640.0f, 160.0f};
-constexpr float kNextButtonY = -290.0f;
+// The completion card: the next level first, then the level's words and the way back, each at a
+// finger's height with a clear gap between them.
+constexpr float kCompletionCard = 1400.0f;
+constexpr engine::Vector2 kSecondaryButton{640.0f, 144.0f};
+constexpr float kNextButtonY = -250.0f;
+constexpr float kWordsButtonY = -430.0f;
+constexpr float kLevelsButtonY = -610.0f;
 
 engine::Ref<engine::Button> LevelsButton(const engine::Ref<engine::SceneObject>& card, std::string name,
                                          const SceneParts& parts) {
-  auto back = SceneWidgets::LabelledButton(card, std::move(name), {0.0f, -450.0f, 0.0f}, {640.0f, 120.0f});
+  auto back = SceneWidgets::LabelledButton(card, std::move(name), {0.0f, kLevelsButtonY, 0.0f}, kSecondaryButton);
   FlowLook::Secondary(back, true);
   const bool english = parts.language->CurrentBuildLanguage == LanguageManager::Language::English;
   SceneWidgets::ButtonLabel(back)->SetText(english ? "Back to the levels" : "К уровням");
@@ -199,7 +234,7 @@ void PopupScreens::BuildQuestionnaire(const SceneParts& parts, const engine::Ref
   const std::array<const char*, 6> ageTexts{"", "18-24", "25-34", "35-44", "45-54", ""};
   for (std::size_t i = 0; i < ageAnswers.size(); ++i) {
     auto toggle =
-        Answer(ageCard, InterviewPopupController::Name(ageAnswers[i]), 420.0f - 150.0f * static_cast<float>(i));
+        Answer(ageCard, InterviewPopupController::Name(ageAnswers[i]), 450.0f - 170.0f * static_cast<float>(i));
     auto label = toggle->Object()->FindChild("Label")->GetComponent<engine::Text>();
     label->SetText(ageTexts[i]);
     if (i == 0) language.BelowEighteenLabel = label;
@@ -216,31 +251,43 @@ void PopupScreens::BuildQuestionnaire(const SceneParts& parts, const engine::Ref
 
 void PopupScreens::BuildSettings(const SceneParts& parts, const engine::Ref<engine::SceneObject>& popups) {
   LanguageManager& language = *parts.language;
-  engine::Ref<engine::SceneObject> settings = Popup(popups, "SettingsPopup", 1200.0f);
+  // Volumes on top, then the switches and the text size, Apply at the foot: tall enough for every
+  // row at a finger's height without a scroll.
+  engine::Ref<engine::SceneObject> settings = Popup(popups, "SettingsPopup", 1780.0f);
   engine::Ref<engine::SceneObject> card = Card(settings);
-  language.SettingsHeaderLabel = Title(card, "Header", 480.0f, 76.0f);
-  auto close = SceneWidgets::LabelledButton(card, "SettingsCloseButton", {370.0f, 500.0f, 0.0f}, {120.0f, 120.0f});
+  language.SettingsHeaderLabel = Title(card, "Header", 790.0f, 76.0f);
+  auto close =
+      SceneWidgets::LabelledButton(card, "SettingsCloseButton", {360.0f, 790.0f, 0.0f}, {kFingerTarget, kFingerTarget});
   FlowLook::Secondary(close, true);
   FlowLook::Cross(engine::Ref<engine::SceneObject>(close->Object()), {}, 56.0f, palette::kPaperInk);
   close->OnClick().AddListener(parts.game, &MainGameManager::CloseSettings);
-  language.MusicSliderLabel = Body(card, "MusicLabel", 320.0f, 80.0f, 48.0f);
-  parts.sound->MusicSlider = SceneWidgets::MakeSlider(card, "MusicSlider", {0.0f, 230.0f, 0.0f}, false);
+  language.MusicSliderLabel = Body(card, "MusicLabel", 670.0f, 80.0f, 48.0f);
+  parts.sound->MusicSlider = SceneWidgets::MakeSlider(card, "MusicSlider", {0.0f, 580.0f, 0.0f}, false);
   FlowLook::ShowValue(parts.sound->MusicSlider, true);
-  language.EffectsSliderLabel = Body(card, "EffectsLabel", 100.0f, 80.0f, 48.0f);
+  language.EffectsSliderLabel = Body(card, "EffectsLabel", 470.0f, 80.0f, 48.0f);
   // The texts give this label sizes 9 and 8 in a smaller unit; scaled, 9 reads as the music label's 48.
   SceneWidgets::ScaleLabel(language.EffectsSliderLabel, kEffectsLabelScale);
-  parts.sound->EffectsSlider = SceneWidgets::MakeSlider(card, "EffectsSlider", {0.0f, 10.0f, 0.0f}, false);
+  parts.sound->EffectsSlider = SceneWidgets::MakeSlider(card, "EffectsSlider", {0.0f, 380.0f, 0.0f}, false);
   FlowLook::ShowValue(parts.sound->EffectsSlider, true);
   // Vibration is an on/off slider drawn as a switch; a small phone with waves marks it.
-  engine::Ref<engine::SceneObject> phone = SceneWidgets::Box(card, "VibrationIcon", {-110.0f, -160.0f, 0.0f}, {120.0f, 90.0f});
+  engine::Ref<engine::SceneObject> phone = SceneWidgets::Box(card, "VibrationIcon", {-360.0f, 200.0f, 0.0f}, {120.0f, 90.0f});
   SceneWidgets::Panel(phone, "Phone", {}, {44.0f, 80.0f}, palette::kPaperInk, 10.0f)->SetRaycastTarget(false);
   SceneWidgets::Panel(phone, "WaveLeft", {-44.0f, 0.0f, 0.0f}, {10.0f, 50.0f}, palette::kPaperInk, 5.0f)
       ->SetRaycastTarget(false);
   SceneWidgets::Panel(phone, "WaveRight", {44.0f, 0.0f, 0.0f}, {10.0f, 50.0f}, palette::kPaperInk, 5.0f)
       ->SetRaycastTarget(false);
-  parts.sound->VibrationSlider = SceneWidgets::MakeSlider(card, "VibrationSlider", {80.0f, -160.0f, 0.0f}, true);
-  FlowLook::ShowAsSwitch(parts.sound->VibrationSlider, {170.0f, 96.0f});
-  auto apply = SceneWidgets::LabelledButton(card, "ApplyButton", {0.0f, -440.0f, 0.0f}, kWideButton);
+  parts.sound->VibrationSlider = SceneWidgets::MakeSlider(card, "VibrationSlider", {kSwitchX, 200.0f, 0.0f}, true);
+  FlowLook::ShowAsSwitch(parts.sound->VibrationSlider, kSwitchSize);
+
+  auto choices = card->AddComponent<AccessibilitySettingsController>();
+  choices->TapToSpellToggle =
+      FlowLook::Switch(card, "TapToSpellToggle", "TapToSpellLabel", 30.0f, language.TapToSpellLabel);
+  choices->ReduceMotionToggle =
+      FlowLook::Switch(card, "ReduceMotionToggle", "ReduceMotionLabel", -140.0f, language.ReduceMotionLabel);
+  language.TextSizeLabel = Body(card, "TextSizeLabel", -280.0f, 80.0f, 48.0f);
+  choices->TextSizeToggles = TextSizes(card, -420.0f);
+
+  auto apply = SceneWidgets::LabelledButton(card, "ApplyButton", {0.0f, -720.0f, 0.0f}, kWideButton);
   FlowLook::Primary(apply);
   apply->OnClick().AddListener(parts.game, &MainGameManager::ApplySettings);
   language.ApplyButtonLabel = SceneWidgets::ButtonLabel(apply);
@@ -287,7 +334,7 @@ void PopupScreens::BuildQuestions(const SceneParts& parts, const engine::Ref<eng
 void PopupScreens::BuildCompletion(const SceneParts& parts, const engine::Ref<engine::SceneObject>& popups) {
   LanguageManager& language = *parts.language;
 
-  engine::Ref<engine::SceneObject> level = Popup(popups, "LevelCompletePopup", 1100.0f);
+  engine::Ref<engine::SceneObject> level = Popup(popups, "LevelCompletePopup", kCompletionCard);
   engine::Ref<engine::SceneObject> levelCard = Card(level);
   auto levelContent = levelCard->AddComponent<LevelCompletePopupController>();
   levelContent->LevelNumber = Title(levelCard, "Title", 420.0f, 84.0f);
@@ -310,7 +357,7 @@ void PopupScreens::BuildCompletion(const SceneParts& parts, const engine::Ref<en
   parts.game->LevelCompletePopup = level;
   parts.game->LevelCompletePopupController = levelContent;
 
-  engine::Ref<engine::SceneObject> chapter = Popup(popups, "LocationCompletePopup", 1100.0f);
+  engine::Ref<engine::SceneObject> chapter = Popup(popups, "LocationCompletePopup", kCompletionCard);
   engine::Ref<engine::SceneObject> chapterCard = Card(chapter);
   auto chapterContent = chapterCard->AddComponent<LocationCompleteController>();
   language.LocationCompletePopupHeaderLabel = Title(chapterCard, "Header", 420.0f, 84.0f);
@@ -329,6 +376,56 @@ void PopupScreens::BuildCompletion(const SceneParts& parts, const engine::Ref<en
   SceneWidgets::ScaleLabel(language.LocationCompletePopupNextLocationButtonLabel, kNextButtonLabelScale);
   parts.game->LocationCompletePopup = chapter;
   parts.game->LocationCompletePopupController = chapterContent;
+
+  auto words = BuildLevelWords(parts, popups);
+  language.LevelWordsButtonLabel = WordsButton(levelCard, words);
+  language.LocationLevelWordsButtonLabel = WordsButton(chapterCard, words);
+}
+
+engine::Ref<LevelWordsPopupController> PopupScreens::BuildLevelWords(const SceneParts& parts,
+                                                                     const engine::Ref<engine::SceneObject>& popups) {
+  LanguageManager& language = *parts.language;
+  engine::Ref<engine::SceneObject> popup = Popup(popups, "LevelWordsPopup", 1640.0f);
+  engine::Ref<engine::SceneObject> card = Card(popup);
+  // On the always-active popups box, so its closing routine outlives the popup it hides.
+  auto words = popups->AddComponent<LevelWordsPopupController>();
+  words->Popup = popup;
+  language.LevelWordsHeaderLabel = Title(card, "Header", 700.0f, 72.0f);
+  for (int i = 0; i < 3; ++i) {
+    const float top = 560.0f - 400.0f * static_cast<float>(i);
+    engine::Ref<engine::Text> word = SceneWidgets::Label(card, "LevelWord" + std::to_string(i + 1),
+                                                         {0.0f, top - 45.0f, 0.0f}, {820.0f, 110.0f}, 60.0f);
+    word->SetColor(palette::kPaperInk);
+    word->SetAlignment(engine::TextAlignment::MiddleLeft);
+    engine::Ref<engine::Text> definition =
+        Body(card, "LevelWordDefinition" + std::to_string(i + 1), top - 100.0f - 135.0f, 270.0f, 44.0f);
+    definition->SetFont("Inter-Regular");
+    definition->SetAlignment(engine::TextAlignment::UpperLeft);
+    definition->Object()->SetSize({820.0f, 270.0f});
+    // A long gloss shrinks to fit its box; it keeps every word down to the smallest size.
+    auto fit = definition->Object()->AddComponent<engine::TextFit>();
+    fit->MaxSize = 44.0f;
+    fit->MinSize = 28.0f;
+    fit->Room = 0.92f;
+    words->WordLabels.push_back(word);
+    words->DefinitionLabels.push_back(definition);
+  }
+  auto close = SceneWidgets::LabelledButton(card, "LevelWordsCloseButton", {0.0f, -700.0f, 0.0f}, kWideButton);
+  FlowLook::Primary(close);
+  close->OnClick().AddListener(words, &LevelWordsPopupController::Close);
+  language.LevelWordsCloseButtonLabel = SceneWidgets::ButtonLabel(close);
+  parts.game->LevelWordsPopup = popup;
+  return words;
+}
+
+engine::Ref<engine::Text> PopupScreens::WordsButton(const engine::Ref<engine::SceneObject>& card,
+                                                    const engine::Ref<LevelWordsPopupController>& words) {
+  auto button = SceneWidgets::LabelledButton(card, "LevelWordsButton", {0.0f, kWordsButtonY, 0.0f}, kSecondaryButton);
+  FlowLook::Secondary(button, true);
+  button->OnClick().AddListener(words, &LevelWordsPopupController::ShowLevelWords);
+  engine::Ref<engine::Text> label = SceneWidgets::ButtonLabel(button);
+  label->SetFontSize(48.0f);
+  return label;
 }
 
 }  // namespace scene

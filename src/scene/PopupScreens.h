@@ -1,10 +1,15 @@
 #pragma once
-// Builds the eight popups over the screens: the two questions, settings, quit, back to the main
-// menu, the hint offer and the two completion popups. Each starts hidden and shrunk, under a
-// container whose input stays on while the screens' input is switched off.
+// Builds the popups over the screens: the two questions, settings, quit, back to the main menu,
+// the hint offer, the two completion popups and the level's words they open. Each starts hidden
+// and shrunk, under a container whose input stays on while the screens' input is switched off.
+
+#include <string>
 
 #include "game/ui/StoreNotice.h"
+#include "platform/widgets/Text.h"
 #include "scene/SceneParts.h"
+
+class LevelWordsPopupController;
 
 namespace scene {
 
@@ -23,6 +28,11 @@ class PopupScreens {
   static void BuildSettings(const SceneParts& parts, const engine::Ref<engine::SceneObject>& popups);
   static void BuildQuestions(const SceneParts& parts, const engine::Ref<engine::SceneObject>& popups);
   static void BuildCompletion(const SceneParts& parts, const engine::Ref<engine::SceneObject>& popups);
+  static engine::Ref<LevelWordsPopupController> BuildLevelWords(const SceneParts& parts,
+                                                                const engine::Ref<engine::SceneObject>& popups);
+  // A completion popup's secondary button opening the level's words; its label.
+  static engine::Ref<engine::Text> WordsButton(const engine::Ref<engine::SceneObject>& card,
+                                               const engine::Ref<LevelWordsPopupController>& words);
 };
 
 }  // namespace scene

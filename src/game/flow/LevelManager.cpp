@@ -32,7 +32,17 @@ void LevelManager::LoadChapterFile(const TextAsset& asset) {
   // does; levels the game cannot play are left out. One line says what to fix and where.
   data::LoadedChapters loaded = data::ChapterFileLoader::Load(asset.name, asset.text);
   if (!loaded.problem.empty()) engine::Log::Write(loaded.problem);
-  if (loaded.chapters) currentLocationCollections_ = std::move(loaded.chapters);
+  if (loaded.chapters) {
+    currentLocationCollections_ = std::move(loaded.chapters);
+    fileChapters_ = currentLocationCollections_->Locations;
+  }
+}
+
+std::shared_ptr<const LevelManager::Location> LevelManager::FileChapter(std::int32_t locationLevelIndex) const {
+  for (const auto& chapter : fileChapters_) {
+    if (chapter && chapter->LocationLevelIndex == locationLevelIndex) return chapter;
+  }
+  return nullptr;
 }
 
 void LevelManager::LoadLevel([[maybe_unused]] int level) {}

@@ -3,9 +3,11 @@
 // with a log line) and parses its language's chapter text once before its first frame; the
 // chapters then live for the whole run, with the player's stored progress merged into them.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/LevelCollection.h"
 #include "data/LevelsDataBase.h"
@@ -43,6 +45,10 @@ class LevelManager : public engine::ComponentOf<LevelManager> {
   // The loaded chapter file; null until loaded, and for good when it is missing or unreadable.
   const std::shared_ptr<LocationCollection>& CurrentLocationCollections() const { return currentLocationCollections_; }
 
+  // The chapter of that index as the chapter file holds it, whatever stored progress has since
+  // been merged into the loaded list; null when the file has no such chapter.
+  std::shared_ptr<const Location> FileChapter(std::int32_t locationLevelIndex) const;
+
   // Takes a level number and does nothing.
   void LoadLevel(int level);
 
@@ -54,4 +60,6 @@ class LevelManager : public engine::ComponentOf<LevelManager> {
   void LoadChapterFile(const TextAsset& asset);
 
   std::shared_ptr<LocationCollection> currentLocationCollections_;
+  // The chapters as loaded: merging stored progress replaces entries of the loaded list, not these.
+  std::vector<std::shared_ptr<Location>> fileChapters_;
 };

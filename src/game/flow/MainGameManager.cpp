@@ -15,11 +15,12 @@
 #include "game/ui/LevelCompletePopupController.h"
 #include "game/ui/LocationCompleteController.h"
 #include "platform/core/RefRemap.h"
+#include "game/ui/PlayerPreferences.h"
 
 ENGINE_REFS(MainGameScreens, MainBackGround, MainBackGroundFade, MainWordCirlceController, MainMenu, LocationsMenu,
             LocationsMenuContent, LocationMenu, LocationMenuButtonsContainer, LocationNameLable, FPS, DebugLine,
             MainMenuPopup, BuyTipPopup, QuitPopup, SettingsPopup, LevelCompletePopup, LocationCompletePopup,
-            LevelCompletePopupController, LocationCompletePopupController, GenderPopup, AgePopup, HintPriceLabel,
+            LevelWordsPopup, LevelCompletePopupController, LocationCompletePopupController, GenderPopup, AgePopup, HintPriceLabel,
             MainGraphicRaycaster, MainMenuGraphicRaycaster, DefenitionBarTutorialal, WordCircleTutorial, TipTutorial)
 ENGINE_REFS(MainGameTutorialGates, CurrentTutorialObject)
 // The controller's references are those of its parts.
@@ -44,6 +45,7 @@ void MainGameManager::Start() {
   application.SetRunInBackground(false);
 
   LoadPlayer();
+  game::ApplyMotionPreference();
   ShowFirstScreen();
 
   if (MainWordCirlceController) MainWordCirlceController->Object()->SetActive(false);

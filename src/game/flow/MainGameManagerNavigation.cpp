@@ -13,6 +13,7 @@
 #include "game/ui/LanguageManager.h"
 #include "game/ui/LevelButtonController.h"
 #include "game/ui/LocationButtonController.h"
+#include "game/ui/WordJournalController.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/core/Application.h"
@@ -252,7 +253,9 @@ void MainGameManager::ProccesEscapeButton() {
   if (PlayScreenBusy() || PlayingTutorial || IsShown(LevelCompletePopup) || IsShown(LocationCompletePopup)) {
     return;
   }
-  if (PlayScreenShown()) {
+  if (WordJournalController* journal = WordJournalController::Instance(); journal != nullptr && journal->Shown()) {
+    journal->Back();
+  } else if (PlayScreenShown()) {
     HidePopup(BuyTipPopup);
     HidePopup(QuitPopup);
     // Left open, the main-menu popup would stand over the level menu, and its yes would bring

@@ -5,6 +5,8 @@
 
 #include "game/audio/SoundManager.h"
 #include "game/flow/MainGameManager.h"
+#include "game/ui/AccessibilitySettingsController.h"
+#include "game/ui/PlayerPreferences.h"
 #include "game/ui/LanguageManager.h"
 #include "game/ui/LevelCompletePopupController.h"
 #include "game/ui/LocationCompleteController.h"
@@ -94,12 +96,18 @@ void MainGameManager::ShowSettingsPopup() {
     if (sound->MusicSlider) sound->MusicSlider->SetValue(Player->MusicVolume);
     if (sound->EffectsSlider) sound->EffectsSlider->SetValue(Player->SoundVolume);
   }
+  AccessibilitySettingsController* choices = AccessibilitySettingsController::Instance();
+  if (choices != nullptr && Player) choices->ShowChoices(*Player);
   SendAmplitudeEvent(analytics::Event::Settings);
 }
 
 void MainGameManager::HideSettingsPopup(bool save) {
   HidePopup(SettingsPopup);
   if (!save || !Player) return;
+  if (const AccessibilitySettingsController* choices = AccessibilitySettingsController::Instance()) {
+    choices->ApplyChoices(*Player);
+  }
+  game::ApplyMotionPreference();
   const SoundManager* sound = SoundManager::Instance();
   if (sound == nullptr) return;
   if (sound->MusicSlider) Player->MusicVolume = sound->MusicSlider->Value();

@@ -33,6 +33,8 @@ struct MainGameScreens {
   engine::Ref<engine::SceneObject> SettingsPopup;
   engine::Ref<engine::SceneObject> LevelCompletePopup;
   engine::Ref<engine::SceneObject> LocationCompletePopup;
+  // The level's words, opened from either completion popup.
+  engine::Ref<engine::SceneObject> LevelWordsPopup;
   engine::Ref<::LevelCompletePopupController> LevelCompletePopupController;
   engine::Ref<LocationCompleteController> LocationCompletePopupController;
   engine::Ref<engine::SceneObject> GenderPopup;

@@ -60,20 +60,18 @@ void LetterController::OnPointerDown(const engine::PointerEvent&) {
   if (!AllowLineDraw()) return;
   const MainGameManager* game = MainGameManager::Instance();
   if (game != nullptr && ((game->PlayingTutorial && !game->AllowLineWord) || game->SwipingDifenitionBar)) return;
-  WordCirlceController* circle = AssociatedWordCirlceController();
-  circle->SetLineIsDrawning(true);
-  circle->AddPassedLetter(this);
+  AssociatedWordCirlceController()->PressTile(this);
 }
 
 void LetterController::OnPointerEnter(const engine::PointerEvent&) {
   WordCirlceController* circle = AssociatedWordCirlceController();
   if (IsWordBarLetter || circle == nullptr || !circle->LineIsDrawning() || !Object()->ActiveInHierarchy()) return;
-  circle->AddPassedLetter(this);
+  circle->EnterTile(this);
 }
 
 void LetterController::OnPointerUp(const engine::PointerEvent&) {
   WordCirlceController* circle = AssociatedWordCirlceController();
-  if (circle != nullptr && circle->LineIsDrawning() && !IsWordBarLetter) circle->SetLineIsDrawning(false);
+  if (circle != nullptr && circle->LineIsDrawning() && !IsWordBarLetter) circle->ReleaseTile();
 }
 
 bool LetterController::OnLetterSelected(LetterController* controller, bool barClearing) {

@@ -15,7 +15,7 @@
 
 ENGINE_REFS(WordCirlceController, WordItems, BlurObjects, WordDefenition, Letters, Pivot, LineRenderer, LineRenderers,
             MixButton, HintButton, AssociatedWordBarController, DefenitionBar, AssociatedDefenitionBarController,
-            MixedLetters, CoinImage, CoinCount, finger, currentWordItem_)
+            MixedLetters, CoinImage, CoinCount, finger, currentWordItem_, enteredTile_)
 
 namespace {
 

@@ -131,6 +131,14 @@ class WordCirlceController : public engine::ComponentOf<WordCirlceController> {
   // --- tracing, the word check, the match and the hint (WordCirlceControllerTrace.cpp) ---
   // The finger reached a tile during a trace.
   void AddPassedLetter(LetterController* controller);
+  // A pointer went down on a ring tile that may take a letter: starts a trace, or, with tap to
+  // spell, goes on with the attempt (tapping the last tile again takes it off).
+  void PressTile(LetterController* controller);
+  // A pointer that is down came onto a ring tile during an attempt.
+  void EnterTile(LetterController* controller);
+  // The pointer that pressed a tile was lifted: the end of a trace, but with tap to spell a
+  // press that entered no other tile leaves the attempt open for the next tap.
+  void ReleaseTile();
   // Rebuilds the trace lines from nothing; run every frame.
   void UpdateLines();
   // The hint popup's confirmation: one hint on the current card.
@@ -169,6 +177,11 @@ class WordCirlceController : public engine::ComponentOf<WordCirlceController> {
   void CheckWord();
   void SwipeToNextDefenition();
   void EndTrace();
+  // Takes the last tile off the attempt, as stepping back would; the attempt ends quietly when
+  // it was the only one.
+  void TakeOffLastLetter();
+  // With tap to spell, a press anywhere off the ring ends an open attempt as a release would.
+  void EndTapAttemptOnPressOffRing();
   // The pointer's world point for the finger end of the line (the last known one when none).
   engine::Vector3 PointerWorldPoint();
   WordBarController* CurrentWordBar() const;
@@ -187,4 +200,13 @@ class WordCirlceController : public engine::ComponentOf<WordCirlceController> {
   float previuosLocationComplete_ = 0.0f;
   engine::Vector3 lastPointer_;
   bool hasLastPointer_ = false;
+  // Tap to spell: tiles in the attempt when the latest tile press was handled, that press's
+  // number, and the last press number looked at.
+  std::size_t tilesAtPress_ = 0;
+  std::int64_t tilePress_ = -1;
+  std::int64_t pressesSeen_ = 0;
+  // The tile a pointer last came onto during an attempt, and the press that was then the latest.
+  engine::Ref<LetterController> enteredTile_;
+  std::int64_t enteredPress_ = -1;
+  bool enteredChanged_ = false;
 };

@@ -198,7 +198,10 @@ engine::Vector3 WordCirlceController::PointerWorldPoint() {
   return lastPointer_;
 }
 
-void WordCirlceController::Update() { UpdateLines(); }
+void WordCirlceController::Update() {
+  EndTapAttemptOnPressOffRing();
+  UpdateLines();
+}
 
 void WordCirlceController::UpdateLines() {
   for (const auto& line : LineRenderers) {

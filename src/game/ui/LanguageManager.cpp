@@ -17,7 +17,7 @@ struct LabelText {
 };
 
 // In the order the texts are set. The Russian swipe hint starts with a Latin "C" as shipped.
-const std::array<LabelText, 35> kLabelTexts{{
+const std::array<LabelText, 46> kLabelTexts{{
     {&LanguageManager::PlayButtonLabel, "Играть", "Play", 0, 0},
     {&LanguageManager::SettingsButtonLabel, "Настройки", "Settings", 0, 0},
     {&LanguageManager::QuitButtonLabel, "Выйти", "Quit", 0, 0},
@@ -56,6 +56,17 @@ const std::array<LabelText, 35> kLabelTexts{{
     {&LanguageManager::LocationCompletePopupHeaderLabel, "Поздравляем!", "Congratulations!", 0, 0},
     {&LanguageManager::LocationCompletePopupRewardLabel, "Твоя награда:", "Your Reward:", 0, 0},
     {&LanguageManager::LocationCompletePopupNextLocationButtonLabel, "Следующая глава", "Next chapter", 75, 90},
+    {&LanguageManager::JournalButtonLabel, "Слова", "Words", 0, 0},
+    {&LanguageManager::LevelMenuJournalButtonLabel, "Слова", "Words", 0, 0},
+    {&LanguageManager::JournalHeaderLabel, "Слова", "Words", 0, 0},
+    {&LanguageManager::JournalEmptyLabel, "Здесь соберутся найденные слова.", "Words you find will gather here.", 0, 0},
+    {&LanguageManager::TapToSpellLabel, "Набирать касанием", "Tap to spell", 0, 0},
+    {&LanguageManager::TextSizeLabel, "Размер текста", "Text size", 0, 0},
+    {&LanguageManager::ReduceMotionLabel, "Меньше движения", "Reduce motion", 0, 0},
+    {&LanguageManager::LevelWordsButtonLabel, "Слова уровня", "The words", 0, 0},
+    {&LanguageManager::LocationLevelWordsButtonLabel, "Слова уровня", "The words", 0, 0},
+    {&LanguageManager::LevelWordsHeaderLabel, "Слова уровня", "This level's words", 0, 0},
+    {&LanguageManager::LevelWordsCloseButtonLabel, "Назад", "Back", 0, 0},
 }};
 
 }  // namespace

@@ -54,6 +54,17 @@ class LanguageManager : public engine::ComponentOf<LanguageManager> {
   engine::Ref<engine::Text> LocationCompletePopupHeaderLabel;
   engine::Ref<engine::Text> LocationCompletePopupRewardLabel;
   engine::Ref<engine::Text> LocationCompletePopupNextLocationButtonLabel;
+  engine::Ref<engine::Text> JournalButtonLabel;
+  engine::Ref<engine::Text> LevelMenuJournalButtonLabel;
+  engine::Ref<engine::Text> JournalHeaderLabel;
+  engine::Ref<engine::Text> JournalEmptyLabel;
+  engine::Ref<engine::Text> TapToSpellLabel;
+  engine::Ref<engine::Text> TextSizeLabel;
+  engine::Ref<engine::Text> ReduceMotionLabel;
+  engine::Ref<engine::Text> LevelWordsButtonLabel;
+  engine::Ref<engine::Text> LocationLevelWordsButtonLabel;
+  engine::Ref<engine::Text> LevelWordsHeaderLabel;
+  engine::Ref<engine::Text> LevelWordsCloseButtonLabel;
 
   // The registered manager (the newest one made), or nullptr.
   static LanguageManager* Instance();

@@ -133,6 +133,7 @@ void Input::HandleDown(World& world, int pointerId, Vector2 position) {
   pointer.position = position;
   pointer.pressPosition = position;
   pointer.downOrder = nextDownOrder_++;
+  lastPressPosition_ = position;
   SceneObject* hit = HitAt(world, position);
   const PointerEvent event{pointerId, position, {}, position};
   UpdateHover(pointer, hit, event);

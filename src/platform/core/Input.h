@@ -45,6 +45,10 @@ class Input {
   // Whether the key is reported down in this frame: pressed in it, or still held.
   bool GetKeyDown(Key key) const;
   bool IsPointerDown(int pointerId) const;
+  // Presses delivered so far, and the screen position of the latest: a receiver can tell that a
+  // press went somewhere else.
+  std::int64_t PressCount() const { return nextDownOrder_; }
+  Vector2 LastPressPosition() const { return lastPressPosition_; }
 
   // World side: hands the queued events to their receivers (the input step of a frame).
   void DeliverQueued(World& world);
@@ -78,6 +82,7 @@ class Input {
   std::vector<Key> keysThisFrame_;
   std::vector<Key> heldKeys_;
   Vector2 lastPosition_;
+  Vector2 lastPressPosition_;
   std::int64_t nextDownOrder_ = 0;
 };
 

@@ -4,11 +4,14 @@
 
 #include "platform/tween/JumpCurve.h"
 #include "platform/tween/PropertyTween.h"
+#include "platform/tween/ReducedMotion.h"
 #include "platform/tween/TweenValues.h"
 
 namespace engine::tween {
 
 Tween LocalJump(Ref<SceneObject> target, Vector3 end, float power, int jumps, float duration, bool snapping) {
+  if (ReducedMotion()) power = 0.0f;
+  duration = MotionDuration(duration);
   auto start = std::make_shared<Vector3>();
   auto core = std::make_shared<detail::PropertyTween>(
       duration,

@@ -5,6 +5,7 @@
 
 #include "platform/tween/PropertyTween.h"
 #include "platform/tween/ShakePath.h"
+#include "platform/tween/ReducedMotion.h"
 #include "platform/tween/TweenValues.h"
 
 namespace engine::tween {
@@ -17,6 +18,8 @@ struct ShakeState {
 
 template <class Get, class Set>
 Tween Shake(Ref<SceneObject> target, float duration, Vector3 strength, ShakeOptions options, Get get, Set set) {
+  if (ReducedMotion()) strength = {};
+  duration = MotionDuration(duration);
   auto state = std::make_shared<ShakeState>();
   auto core = std::make_shared<detail::PropertyTween>(
       duration,

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/tween/PropertyTween.h"
+#include "platform/tween/ReducedMotion.h"
 #include "platform/tween/TweenValues.h"
 
 namespace engine::tween {
@@ -13,7 +14,7 @@ template <class Get, class Set>
 Tween VectorTween(Ref<SceneObject> target, Vector3 end, float duration, Get get, Set set) {
   auto start = std::make_shared<Vector3>();
   auto core = std::make_shared<detail::PropertyTween>(
-      duration,
+      MotionDuration(duration),
       [target, start, get] {
         SceneObject* object = target.Get();
         if (object == nullptr) return false;

@@ -8,6 +8,13 @@ namespace {
 
 constexpr const char* kEllipsis = "\xE2\x80\xA6";
 
+// Whether the laid-out text needs more of the box than room (a share of its height) allows.
+bool Overflows(const Text& label, float room) {
+  if (room >= 1.0f) return label.IsTruncated();
+  const float height = label.Object()->Size().y;
+  return label.IsTruncated() || (height > 0.0f && label.PreferredSize().y > height * room);
+}
+
 }  // namespace
 
 void TextFit::Update() {
@@ -21,13 +28,13 @@ void TextFit::Fit() {
   if (!label) return;
   float size = MaxSize;
   label->SetFontSize(size);
-  while (label->IsTruncated() && size - Step >= MinSize) {
+  while (Overflows(*label, Room) && size - Step >= MinSize) {
     size -= Step;
     label->SetFontSize(size);
   }
-  if (label->IsTruncated() && MinSize < size) label->SetFontSize(MinSize);
+  if (Overflows(*label, Room) && MinSize < size) label->SetFontSize(MinSize);
   std::string text = label->GetText();
-  while (label->IsTruncated()) {
+  while (Overflows(*label, Room)) {
     const std::string::size_type space = text.find_last_of(' ');
     if (space == std::string::npos || space == 0) break;
     text.resize(space);

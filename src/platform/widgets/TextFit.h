@@ -16,6 +16,9 @@ class TextFit : public ComponentOf<TextFit> {
   float MaxSize = 52.0f;
   float MinSize = 36.0f;
   float Step = 2.0f;
+  // The share of the box's height the text may fill (below 1 leaves room for fonts that set
+  // lines a little taller than the measure).
+  float Room = 1.0f;
 
   // Fits the label on this object now (the frame step does it when the text changed).
   void Fit();

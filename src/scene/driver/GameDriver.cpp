@@ -9,9 +9,13 @@
 #include "game/ui/StoreNoticeController.h"
 #include "platform/store/KeyValueStore.h"
 #include "scene/driver/AnalyticsDriver.h"
+#include "scene/driver/ContrastDriver.h"
+#include "scene/driver/JournalDriver.h"
+#include "game/ui/WordJournalController.h"
 #include "game/play/WordCirlceController.h"
 #include "scene/driver/PlayDriverState.h"
 #include "scene/driver/SoundDriver.h"
+#include "scene/driver/TargetsDriver.h"
 
 namespace scene {
 namespace {
@@ -30,6 +34,9 @@ Json GameDriver::ShownScreen(const MainGameManager& game) {
       {&game.MainMenu, "MainMenu"}, {&game.LocationsMenu, "LocationsMenu"}, {&game.LocationMenu, "LocationMenu"}};
   for (const auto& [screen, name] : menus) {
     if (Shown(*screen)) return name;
+  }
+  if (const WordJournalController* journal = WordJournalController::Instance(); journal && journal->Shown()) {
+    return "Journal";
   }
   if (game.MainWordCirlceController && game.MainWordCirlceController->Object()->ActiveSelf()) return "Play";
   return nullptr;
@@ -56,6 +63,7 @@ Json GameDriver::ShownPopups(const MainGameManager& game) {
       {&game.BuyTipPopup, "BuyTipPopup"},
       {&game.LevelCompletePopup, "LevelCompletePopup"},
       {&game.LocationCompletePopup, "LocationCompletePopup"},
+      {&game.LevelWordsPopup, "LevelWordsPopup"},
   };
   Json shown = Json::array();
   for (const auto& [popup, name] : popups) {
@@ -90,6 +98,9 @@ void GameDriver::Register(engine::headless::Driver& driver, engine::Ref<MainGame
   state.Add("debugLine", [game] { return game && game->DebugLine ? Json(game->DebugLine->GetText()) : Json(nullptr); });
 
   PlayDriverState::Register(driver, game);
+  JournalDriver::Register(driver);
+  ContrastDriver::Register(driver);
+  TargetsDriver::Register(driver);
   FlowDriver::Register(driver, game);
   SoundDriver::Register(driver);
 

@@ -15,7 +15,7 @@ class GameDriver {
   // Adds the fields and commands; they read the game through its controller.
   static void Register(engine::headless::Driver& driver, engine::Ref<MainGameManager> game);
 
-  // The shown screen's name ("MainMenu", "LocationsMenu", "LocationMenu", "Play") or null.
+  // The shown screen's name ("MainMenu", "LocationsMenu", "LocationMenu", "Journal", "Play") or null.
   static nlohmann::ordered_json ShownScreen(const MainGameManager& game);
   // Names of every shown screen, the play screen last: one, except while a menu slides in over
   // the play screen's roll-out.

@@ -1,5 +1,7 @@
 #include "scene/look/FlowLook.h"
 
+#include <algorithm>
+
 #include "scene/look/PressedLook.h"
 #include "scene/look/SceneWidgets.h"
 #include "scene/look/SliderLook.h"
@@ -67,27 +69,56 @@ engine::Ref<engine::SceneObject> FlowLook::Padlock(const engine::Ref<engine::Sce
   return lock;
 }
 
-void FlowLook::ShowAsSwitch(const engine::Ref<engine::Slider>& slider, engine::Vector2 size) {
-  engine::Ref<engine::SceneObject> track(slider->Object());
+namespace {
+
+// The pill and knob of a switch on track, and a press area over it of at least a finger's size.
+engine::Ref<SwitchLook> DrawSwitch(const engine::Ref<engine::SceneObject>& track, engine::Vector2 size) {
   track->SetSize(size);
   auto image = track->GetComponent<engine::Image>();
   image->SetRoundedRectangle(size.y / 2.0f);
   auto look = track->AddComponent<SwitchLook>();
-  look->Slider = slider;
   look->Track = image;
-  look->OnColor = palette::kAmber;
-  look->OffColor = palette::kSecondaryOnPaper;
+  look->OnColor = palette::kSwitchOn;
+  look->OffColor = palette::kSwitchOff;
   const float diameter = size.y - 12.0f;
   look->Knob =
       SceneWidgets::Panel(track, "Knob", {}, {diameter, diameter}, engine::Color::White(), diameter / 2.0f)->Object();
   look->Knob->GetComponent<engine::Image>()->SetRaycastTarget(false);
   // Over the track, so a press flips the switch instead of setting the side pressed.
-  engine::Ref<engine::Image> cover = SceneWidgets::Panel(track, "Press", {}, size, {1.0f, 1.0f, 1.0f, 0.0f});
+  const engine::Vector2 area{std::max(size.x, kFingerTarget), std::max(size.y, kFingerTarget)};
+  engine::Ref<engine::Image> cover = SceneWidgets::Panel(track, "Press", {}, area, {1.0f, 1.0f, 1.0f, 0.0f});
   auto press = cover->Object()->AddComponent<engine::Button>();
   press->OnClick().AddListener(look, &SwitchLook::Flip);
+  return look;
+}
+
+}  // namespace
+
+void FlowLook::ShowAsSwitch(const engine::Ref<engine::Slider>& slider, engine::Vector2 size) {
+  DrawSwitch(engine::Ref<engine::SceneObject>(slider->Object()), size)->Slider = slider;
+}
+
+engine::Ref<engine::Toggle> FlowLook::Switch(const engine::Ref<engine::SceneObject>& parent, std::string name,
+                                             std::string labelName, float y, engine::Ref<engine::Text>& label) {
+  label = SceneWidgets::Label(parent, std::move(labelName), {-130.0f, y, 0.0f}, {580.0f, kFingerTarget}, 48.0f);
+  label->SetColor(palette::kPaperInk);
+  label->SetAlignment(engine::TextAlignment::MiddleLeft);
+  engine::Ref<engine::Image> track =
+      SceneWidgets::Panel(parent, std::move(name), {kSwitchX, y, 0.0f}, kSwitchSize, palette::kSwitchOff);
+  engine::Ref<engine::SceneObject> object(track->Object());
+  auto toggle = object->AddComponent<engine::Toggle>();
+  DrawSwitch(object, kSwitchSize)->Toggle = toggle;
+  return toggle;
 }
 
 void FlowLook::ShowValue(const engine::Ref<engine::Slider>& slider, bool knob) {
+  // A slider the player moves gets a press area of a finger's height over its thin track,
+  // passing its presses to the slider.
+  if (knob) {
+    const engine::Vector2 trackSize = slider->Object()->Size();
+    SceneWidgets::Panel(engine::Ref<engine::SceneObject>(slider->Object()), "Press", {},
+                        {trackSize.x, std::max(trackSize.y, kFingerTarget)}, {1.0f, 1.0f, 1.0f, 0.0f});
+  }
   engine::Ref<engine::SceneObject> track(slider->Object());
   const engine::Vector2 size = track->Size();
   if (auto image = track->GetComponent<engine::Image>()) image->SetColor(palette::kSecondaryOnPaper);

@@ -11,6 +11,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Text.h"
+#include "platform/widgets/Toggle.h"
 
 namespace scene {
 
@@ -28,8 +29,17 @@ inline constexpr engine::Color kSecondaryOnPaper{0.937f, 0.902f, 0.839f, 1.0f}; 
 inline constexpr engine::Color kShade{0.0f, 0.0f, 0.0f, 0.55f};
 inline constexpr engine::Color kGold{0.965f, 0.765f, 0.263f, 1.0f};  // #F6C343
 inline constexpr engine::Color kGoldRim{0.784f, 0.565f, 0.165f, 1.0f};  // #C8902A
+// Switch tracks: deep enough against the paper card to read as a control, on or off (3 : 1 or more).
+inline constexpr engine::Color kSwitchOn{0.722f, 0.431f, 0.0f, 1.0f};    // #B86E00
+inline constexpr engine::Color kSwitchOff{0.490f, 0.514f, 0.529f, 1.0f};  // #7D8387
 inline constexpr engine::Color kLockedInk{0.133f, 0.188f, 0.235f, 0.45f};
 }  // namespace palette
+
+// The least a control a finger presses measures across, in design pixels (48 dp on a 360 dp phone).
+inline constexpr float kFingerTarget = 144.0f;
+// A switch's pill, and where a switch row puts it on a popup card.
+inline constexpr engine::Vector2 kSwitchSize{170.0f, 96.0f};
+inline constexpr float kSwitchX = 320.0f;
 
 class FlowLook {
  public:
@@ -48,6 +58,10 @@ class FlowLook {
   // Makes an on/off slider a switch of that size: a pill with a sliding knob, amber when on,
   // flipped by a press anywhere on it.
   static void ShowAsSwitch(const engine::Ref<engine::Slider>& slider, engine::Vector2 size);
+  // A labelled switch row at y: the body-text label named labelName on the left, the switch named
+  // name (a toggle) on the right; label is set to the row's label.
+  static engine::Ref<engine::Toggle> Switch(const engine::Ref<engine::SceneObject>& parent, std::string name,
+                                            std::string labelName, float y, engine::Ref<engine::Text>& label);
   // Makes a slider show its value: an amber fill, and a knob when the player moves it.
   static void ShowValue(const engine::Ref<engine::Slider>& slider, bool knob);
   // A check mark of that size, drawn as two rounded strokes (no font has to hold the glyph).

@@ -73,9 +73,9 @@ engine::Ref<engine::Slider> SceneWidgets::MakeSlider(const engine::Ref<engine::S
 
 engine::Ref<engine::Toggle> SceneWidgets::LabelledToggle(const engine::Ref<engine::SceneObject>& parent,
                                                          std::string name, engine::Vector3 position) {
-  engine::Ref<engine::Image> face = Panel(parent, std::move(name), position, {700.0f, 110.0f}, look::kMuted, 30.0f);
+  engine::Ref<engine::Image> face = Panel(parent, std::move(name), position, {700.0f, 144.0f}, look::kMuted, 30.0f);
   engine::Ref<engine::Toggle> toggle = face->Object()->AddComponent<engine::Toggle>();
-  Label(engine::Ref<engine::SceneObject>(face->Object()), "Label", {}, {700.0f, 110.0f}, 48.0f);
+  Label(engine::Ref<engine::SceneObject>(face->Object()), "Label", {}, {700.0f, 144.0f}, 48.0f);
   return toggle;
 }
 

@@ -13,29 +13,34 @@ constexpr float kKnobSeconds = 0.1f;
 
 }  // namespace
 
-ENGINE_REFS(SwitchLook, Slider, Track, Knob)
+ENGINE_REFS(SwitchLook, Slider, Toggle, Track, Knob)
+
+bool SwitchLook::On() const { return Toggle ? Toggle->IsOn() : Slider && Slider->Value() >= 1.0f; }
 
 void SwitchLook::Flip() {
-  if (Slider && Slider->Interactable()) Slider->SetValue(Slider->Value() >= 1.0f ? 0.0f : 1.0f);
+  if (Toggle) {
+    Toggle->Click();
+  } else if (Slider && Slider->Interactable()) {
+    Slider->SetValue(Slider->Value() >= 1.0f ? 0.0f : 1.0f);
+  }
 }
 
 float SwitchLook::KnobX() const {
-  const engine::Vector2 size = Slider->Object()->Size();
+  const engine::Vector2 size = Track->Object()->Size();
   const float travel = (size.x - size.y) / 2.0f;
-  return Slider->Value() >= 1.0f ? travel : -travel;
+  return On() ? travel : -travel;
 }
 
 void SwitchLook::Start() {
-  if (!Slider || !Knob) return;
+  if (!Track || !Knob) return;
   Knob->SetLocalPosition({KnobX(), 0.0f, 0.0f});
 }
 
 void SwitchLook::Update() {
-  if (!Slider) return;
-  const bool on = Slider->Value() >= 1.0f;
-  if (Track) Track->SetColor(on ? OnColor : OffColor);
+  if (!Track || (!Slider && !Toggle)) return;
+  Track->SetColor(On() ? OnColor : OffColor);
   if (!Knob) return;
-  const engine::Vector2 size = Slider->Object()->Size();
+  const engine::Vector2 size = Track->Object()->Size();
   const float step = (size.x - size.y) / kKnobSeconds * engine::Time::UnscaledDeltaTime();
   engine::Vector3 at = Knob->LocalPosition();
   const float target = KnobX();

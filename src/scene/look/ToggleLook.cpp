@@ -9,8 +9,8 @@ ENGINE_REFS(ToggleLook, Toggle, Face, Label, Check)
 void ToggleLook::Refresh() {
   if (!Toggle) return;
   const bool on = Toggle->IsOn();
-  if (Face) Face->SetColor(on ? palette::kAmber : palette::kSecondaryOnPaper);
-  if (Label) Label->SetColor(on ? palette::kAmberInk : palette::kPaperInk);
+  if (Face) Face->SetColor(on ? OnFace : palette::kSecondaryOnPaper);
+  if (Label) Label->SetColor(on ? OnInk : palette::kPaperInk);
   if (Check) Check->SetActive(on);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// A questionnaire answer drawn as a pill: filled amber with a check while it is on.
+// An answer or a choice drawn as a pill: filled (amber by default) with a check while it is on.
 
 #include "platform/core/ComponentOf.h"
 #include "platform/core/Ref.h"
@@ -7,6 +7,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/Toggle.h"
+#include "scene/look/FlowLook.h"
 
 namespace scene {
 
@@ -16,6 +17,9 @@ class ToggleLook : public engine::ComponentOf<ToggleLook> {
   engine::Ref<engine::Image> Face;
   engine::Ref<engine::Text> Label;
   engine::Ref<engine::SceneObject> Check;
+  // The face and ink while on.
+  engine::Color OnFace = palette::kAmber;
+  engine::Color OnInk = palette::kAmberInk;
 
   void Start() override { Refresh(); }
   void Update() override { Refresh(); }

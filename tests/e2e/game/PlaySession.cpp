@@ -59,6 +59,12 @@ void PlaySession::Trace(const std::string& word, bool release) {
   if (release && !used.empty()) Do("up @" + used.back());
 }
 
+void PlaySession::Tap(const std::string& letter, const std::vector<std::string>& skip) {
+  const std::string tile = TileOf(letter, skip);
+  Do("down @" + tile);
+  Do("up @" + tile);
+}
+
 int PlaySession::WaitForExit() {
   const int code = game_->Wait();
   game_.reset();

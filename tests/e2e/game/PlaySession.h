@@ -27,6 +27,8 @@ class PlaySession {
   std::string TileOf(const std::string& letter, const std::vector<std::string>& skip = {});
   // Presses the tile of word's first letter, enters the tiles of the others; lifts the finger when release.
   void Trace(const std::string& word, bool release = true);
+  // Presses and lifts a finger on the tile now showing letter (the first one not in skip).
+  void Tap(const std::string& letter, const std::vector<std::string>& skip = {});
   // Ends the game and waits for it.
   int Quit();
   // Waits for a game that ends by itself; its exit code.

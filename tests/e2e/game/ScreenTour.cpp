@@ -41,7 +41,8 @@ void ScreenTour::FindCurrentWord(PlaySession& game) {
 }
 
 void ScreenTour::Walk(const std::string& language, const std::filesystem::path& storeFile,
-                      const std::vector<std::string>& extraArguments, const Visit& visit) {
+                      const std::vector<std::string>& extraArguments, const Visit& visit,
+                      const std::string& textSize) {
   std::vector<std::string> arguments{"--language", language, "--chapters", kShippedChapters + language + ".json"};
   arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
   PlaySession game(storeFile, arguments);
@@ -62,6 +63,17 @@ void ScreenTour::Walk(const std::string& language, const std::filesystem::path& 
   Settle(game);
   ExpectAt(game, "MainMenu", "SettingsPopup");
   visit(game, "settings popup");
+  if (textSize.empty()) {
+    game.Do("back");
+  } else {
+    game.Do("tap " + textSize);
+    game.Do("tap ApplyButton");
+  }
+  Settle(game);
+  game.Do("tap JournalButton");
+  Settle(game);
+  ExpectAt(game, "Journal", nullptr);
+  visit(game, "words screen, empty");
   game.Do("back");
   Settle(game);
   game.Do("tap QuitButton");
@@ -115,6 +127,11 @@ void ScreenTour::Walk(const std::string& language, const std::filesystem::path& 
   Settle(game);
   ExpectAt(game, "Play", "LevelCompletePopup");
   visit(game, "level-complete popup");
+  game.Do("tap LevelWordsButton");
+  Settle(game);
+  visit(game, "the level's words");
+  game.Do("tap LevelWordsCloseButton");
+  Settle(game);
 
   // The rest of the chapter through the next-level button, so its last word opens the
   // chapter-complete popup.
@@ -129,5 +146,11 @@ void ScreenTour::Walk(const std::string& language, const std::filesystem::path& 
   Settle(game);
   ExpectAt(game, "Play", "LocationCompletePopup");
   visit(game, "chapter-complete popup");
+  game.Do("tap LocationCompleteLevelsButton");
+  Settle(game);
+  game.Do("tap JournalButton");
+  Settle(game);
+  ExpectAt(game, "Journal", nullptr);
+  visit(game, "words screen");
   EXPECT_EQ(game.Quit(), 0);
 }

@@ -1,11 +1,14 @@
-// Every screen a new player meets, in both languages: each label fits its box at both window
-// sizes and draws from its own font. Every way between screens ends on one screen, with no
-// popup left over it, drawn as the same screen reached from start-up. The ring keeps its tiles
-// apart at every size.
+// Every screen a new player meets, in both languages and at each text size: each label fits its
+// box at both window sizes and draws from its own font; every text and state stands off its
+// ground and every control is a finger's size. Every way between screens ends on one screen,
+// with no popup left over it, drawn as the same screen reached from start-up. The ring keeps its
+// tiles apart at every size.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <tuple>
 
 #include "LabelCheck.h"
 #include "ScreenTour.h"
@@ -13,21 +16,69 @@
 
 namespace {
 
-class ScreensEndToEndTest : public testing::TestWithParam<std::string> {
+// A language and a text size toggle (empty: the size of a new player, chosen nowhere).
+class ScreensEndToEndTest : public testing::TestWithParam<std::tuple<std::string, std::string>> {
  protected:
   testsupport::ScratchDirectory folder_{"glossring-screens"};
 };
 
 TEST_P(ScreensEndToEndTest, EveryLabelOfEveryScreenFitsItsBoxAndItsFont) {
+  const auto& [language, textSize] = GetParam();
   std::vector<std::string> stops;
-  ScreenTour::Walk(GetParam(), folder_.Path() / "store.sqlite", {}, [&stops](PlaySession& game, const std::string& stop) {
-    stops.push_back(stop);
-    LabelCheck::ExpectLabelsFit(game, stop);
-  });
-  EXPECT_EQ(stops.size(), 20u) << "the tour reached its end";
+  ScreenTour::Walk(
+      language, folder_.Path() / "store.sqlite", {},
+      [&stops](PlaySession& game, const std::string& stop) {
+        stops.push_back(stop);
+        LabelCheck::ExpectLabelsFit(game, stop);
+      },
+      textSize);
+  EXPECT_EQ(stops.size(), 23u) << "the tour reached its end";
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, ScreensEndToEndTest, testing::Values("en", "ru"));
+INSTANTIATE_TEST_SUITE_P(BothLanguagesEachTextSize, ScreensEndToEndTest,
+                         testing::Combine(testing::Values("en", "ru"),
+                                          testing::Values("", "TextSize125", "TextSize150")));
+
+class ContrastEndToEndTest : public testing::TestWithParam<std::string> {
+ protected:
+  testsupport::ScratchDirectory folder_{"glossring-contrast"};
+};
+
+// Every text at least 4.5 : 1 against its ground (3 : 1 large and bold), every tile, slot and
+// state mark at least 3 : 1 against its neighbour, at every stop of the tour.
+TEST_P(ContrastEndToEndTest, EveryTextAndStateStandsOffItsGround) {
+  const std::string& language = GetParam();
+  double lowestText = 21.0;
+  ScreenTour::Walk(language, folder_.Path() / "store.sqlite", {}, [&lowestText](PlaySession& game, const std::string& stop) {
+    // Letters fly from a tile to their slot for a quarter of a second; the check looks once they land.
+    if (stop.find("mid-trace") != std::string::npos) game.Do("frames 20");
+    const nlohmann::ordered_json answer = game.Do("contrast");
+    if (!answer["lowestText"].is_null()) lowestText = std::min(lowestText, answer["lowestText"]["ratio"].get<double>());
+    for (const auto& problem : answer["problems"]) ADD_FAILURE() << stop << ": " << problem.dump();
+  });
+  EXPECT_GE(lowestText, 3.0);
+}
+
+// Every control a player presses at least 144 x 144 design pixels (the ring's tiles at eight
+// letters included) and 24 apart, at every stop of the tour. Seven- and eight-letter rings still
+// set neighbouring tiles' squares closer than 24: that gap is left to a larger ring.
+TEST_P(ContrastEndToEndTest, EveryControlIsAFingersSizeAndAFingersGapApart) {
+  double smallest = 1e9;
+  ScreenTour::Walk(GetParam(), folder_.Path() / "store.sqlite", {}, [&smallest](PlaySession& game, const std::string& stop) {
+    const nlohmann::ordered_json answer = game.Do("targets");
+    if (!answer["smallest"].is_null()) {
+      smallest = std::min({smallest, answer["smallest"]["w"].get<double>(), answer["smallest"]["h"].get<double>()});
+    }
+    for (const auto& problem : answer["problems"]) {
+      const bool ringGap = problem.contains("gap") && problem["a"].get<std::string>().find("/Ring/") != std::string::npos &&
+                           problem["b"].get<std::string>().find("/Ring/") != std::string::npos;
+      if (!ringGap) ADD_FAILURE() << stop << ": " << problem.dump();
+    }
+  });
+  EXPECT_GE(smallest, 144.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, ContrastEndToEndTest, testing::Values("en", "ru"));
 
 
 using Json = nlohmann::ordered_json;

@@ -59,5 +59,16 @@ TEST(TextFit, TextTooLongEvenAtTheSmallestSizeLosesWholeWordsBehindAnEllipsis) {
   EXPECT_EQ(text[kept.size()], ' ') << "cut between words, never inside one";
 }
 
+TEST(TextFit, RoomLeavesAShareOfTheBoxFree) {
+  const std::string text = "a small domesticated feline with soft fur and sharp claws";
+  Fitted full(text);
+  full.world.Step();
+  Fitted roomy(text);
+  roomy.fit->Room = 0.5f;
+  roomy.world.Step();
+  EXPECT_LT(roomy.label->FontSize(), full.label->FontSize());
+  EXPECT_LE(roomy.label->PreferredSize().y, 60.0f) << "half of the 120 high box";
+}
+
 }  // namespace
 }  // namespace engine
