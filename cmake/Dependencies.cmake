@@ -1,3 +1,8 @@
+# The browser build finds its libraries its own way (see WebDependencies.cmake).
+if(EMSCRIPTEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/WebDependencies.cmake)
+  return()
+endif()
 # Every outside library the project uses, found once here so module CMakeLists only link targets.
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)

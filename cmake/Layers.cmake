@@ -36,6 +36,16 @@ function(glossring_layer target)
   set_property(GLOBAL APPEND PROPERTY GLOSSRING_LAYERS ${target})
 endfunction()
 
+# Declares a layer this configuration does not build (the browser build's, on the desktop): it is
+# only an entry of the table, so the structure test holds its files to the same rule everywhere.
+function(glossring_layer_elsewhere target)
+  cmake_parse_arguments(ARG "" "" "USES" ${ARGN})
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  add_library(${target} INTERFACE)
+  set_target_properties(${target} PROPERTIES GLOSSRING_LAYER_FOLDER ${folder} GLOSSRING_LAYER_USES "${ARG_USES}")
+  set_property(GLOBAL APPEND PROPERTY GLOSSRING_LAYERS ${target})
+endfunction()
+
 # Adds the layers a declared layer may also use (a part built only when its libraries are there).
 function(glossring_layer_uses target)
   target_link_libraries(${target} PUBLIC ${ARGN})

@@ -5,6 +5,8 @@
 #include "game/analytics/HttpPoster.h"
 #include "platform/base/Log.h"
 
+#include <system_error>
+
 namespace analytics {
 
 EventUploader::EventUploader(std::shared_ptr<engine::Outbox> outbox, std::string channel, Options options)
@@ -20,7 +22,12 @@ EventUploader::~EventUploader() {
 }
 
 void EventUploader::Start() {
-  if (!worker_.joinable()) worker_ = std::thread([this] { Work(); });
+  if (worker_.joinable()) return;
+  try {
+    worker_ = std::thread([this] { Work(); });
+  } catch (const std::system_error&) {
+    // No thread can start here: the events wait in the outbox.
+  }
 }
 
 void EventUploader::Wake() {

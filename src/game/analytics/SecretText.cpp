@@ -1,8 +1,6 @@
 #include "game/analytics/SecretText.h"
 
 #include <string.h>
-#include <sys/prctl.h>
-#include <sys/resource.h>
 
 namespace analytics {
 
@@ -16,12 +14,6 @@ void WipeSecret(std::string& text) {
 void WipeSecret(std::optional<std::string>& text) {
   if (text) WipeSecret(*text);
   text.reset();
-}
-
-void KeepSecretsOutOfDumps() {
-  const rlimit none{0, 0};
-  setrlimit(RLIMIT_CORE, &none);
-  prctl(PR_SET_DUMPABLE, 0);
 }
 
 }  // namespace analytics

@@ -21,5 +21,5 @@ class TutorialManager : public engine::ComponentOf<TutorialManager> {
   void RemapRefs(const engine::RefRemap& remap) override;
 
  private:
-  std::int32_t elementsPlayed = 0;
+  [[maybe_unused]] std::int32_t elementsPlayed = 0;  // counted by no step yet
 };

@@ -1,5 +1,7 @@
 #include "platform/audio/AudioClip.h"
 
+#include "platform/base/ThreadStart.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -33,8 +35,8 @@ std::shared_ptr<const AudioClip> AudioClip::Deferred(std::string name, int chann
     }
     return {};
   };
-  std::shared_future<std::vector<float>> pending =
-      std::async(std::launch::async | std::launch::deferred, std::move(make)).share();
+  const auto policy = CanStartThreads() ? std::launch::async : std::launch::deferred;
+  std::shared_future<std::vector<float>> pending = std::async(policy, std::move(make)).share();
   return std::make_shared<const AudioClip>(std::move(name), channels, sampleRate, std::move(pending));
 }
 

@@ -1,6 +1,7 @@
 #include "platform/base/Text.h"
 
-#include <unicode/uchar.h>
+#include "platform/base/CaseMapping.h"
+
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
@@ -157,8 +158,12 @@ std::size_t Length(std::string_view utf8) {
   return units;
 }
 
-std::u16string ToLower(std::u16string_view text) { return MapCase(text, [](UChar32 c) { return u_tolower(c); }); }
-std::u16string ToUpper(std::u16string_view text) { return MapCase(text, [](UChar32 c) { return u_toupper(c); }); }
+std::u16string ToLower(std::u16string_view text) {
+  return MapCase(text, [](UChar32 c) { return static_cast<UChar32>(detail::LowerCodePoint(static_cast<char32_t>(c))); });
+}
+std::u16string ToUpper(std::u16string_view text) {
+  return MapCase(text, [](UChar32 c) { return static_cast<UChar32>(detail::UpperCodePoint(static_cast<char32_t>(c))); });
+}
 std::string ToLower(std::string_view utf8) { return ToUtf8(ToLower(ToUtf16(utf8))); }
 std::string ToUpper(std::string_view utf8) { return ToUtf8(ToUpper(ToUtf16(utf8))); }
 

@@ -74,7 +74,9 @@ SdlWindow::~SdlWindow() {
 
 SDL_Point SdlWindow::OutputSize() const {
   SDL_Point size{0, 0};
-  if (renderer_) {
+  if (ownFrame_.x > 0) {
+    size = ownFrame_;
+  } else if (renderer_) {
     SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
   } else if (SDL_Surface* surface = SDL_GetWindowSurface(window_)) {
     size = SDL_Point{surface->w, surface->h};
@@ -86,9 +88,14 @@ SDL_Point SdlWindow::OutputSize() const {
 // staging surface of the canvas's layout when the window's differs.
 void SdlWindow::AttachSurface() {
   WaitForPixels();
-  SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (staging_) SDL_FreeSurface(staging_);
   staging_ = nullptr;
+  if (ownFrame_.x > 0) {
+    staging_ = SDL_CreateRGBSurfaceWithFormat(0, ownFrame_.x, ownFrame_.y, 32, SDL_PIXELFORMAT_ARGB8888);
+    painter_->Retarget(staging_);
+    return;
+  }
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (surface && !raster::PixelCanvas::Supports(surface)) {
     staging_ = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_ARGB8888);
   }
@@ -156,6 +163,23 @@ bool SdlWindow::Handle(const SDL_Event& event, World& world) {
   return true;
 }
 
+void SdlWindow::DrawOwnFrame(SDL_Point pixels, AreaSender send) {
+  sendAreas_ = std::move(send);
+  if (renderer_ || pixels.x <= 0 || pixels.y <= 0 || (pixels.x == ownFrame_.x && pixels.y == ownFrame_.y)) return;
+  ownFrame_ = pixels;
+  AttachSurface();
+  box_ = LetterBox(pixels.x, pixels.y);
+  painter_->Invalidate();
+}
+
+bool SdlWindow::HandlePending(World& world) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (!Handle(event, world)) return false;
+  }
+  return true;
+}
+
 void SdlWindow::Present(World& world) {
   WaitForPixels();
   painter_->SetTransform(box_.Scale(), box_.OffsetX(), box_.OffsetY());
@@ -175,6 +199,10 @@ void SdlWindow::Present(World& world) {
   }
   // The surface keeps the last frame: only what changed is drawn and sent to the display.
   std::vector<SDL_Rect> areas = painter_->ExecuteChanges();
+  if (ownFrame_.x > 0) {
+    if (!areas.empty() && sendAreas_) sendAreas_(staging_, areas);
+    return;
+  }
   if (staging_) {
     for (SDL_Rect& area : areas) SDL_BlitSurface(staging_, &area, SDL_GetWindowSurface(window_), &area);
   }
@@ -198,8 +226,7 @@ void SdlWindow::Run(World& world, long long maxFrames) {
       if (waitMs <= 0) break;
       if (SDL_WaitEventTimeout(&event, waitMs) == 1) running = Handle(event, world);
     }
-    while (running && SDL_PollEvent(&event)) running = Handle(event, world);
-    if (!running) break;
+    if (!running || !HandlePending(world)) break;
     world.Step();
     // Vsync paces a presenting GPU window; this keeps to the target rate everywhere else.
     const int rate = std::max(1, world.GetApplication().TargetFrameRate());

@@ -14,9 +14,11 @@
 
 #include <SDL2/SDL_video.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace engine::sdl {
 
@@ -38,13 +40,22 @@ class SdlWindow {
   void Run(World& world, long long maxFrames = -1);
   // Handles one SDL event; false once it asks to end the program.
   bool Handle(const SDL_Event& event, World& world);
+  // Handles every event waiting; false once one asks to end the program.
+  bool HandlePending(World& world);
   // Draws world's scene into the window and shows it, when it differs from what is shown.
   void Present(World& world);
   RendererKind Kind() const { return renderer_ ? RendererKind::Gpu : RendererKind::Software; }
   SDL_Window* Window() const { return window_; }
   // Frames drawn and presented so far.
   long long PresentedFrames() const { return presented_; }
-
+  // Draws software frames into a surface of its own of this many pixels and hands each frame's
+  // changed areas to send, instead of using SDL's window surface: a page's canvas has more pixels
+  // than SDL's surface for it at a high pixel ratio, and SDL would send the whole frame each time.
+  // Called again when the size changes.
+  using AreaSender = std::function<void(SDL_Surface* frame, const std::vector<SDL_Rect>& areas)>;
+  void DrawOwnFrame(SDL_Point pixels, AreaSender send);
+  // The next frame is drawn whole: what the display showed is gone.
+  void Redraw() { painter_->Invalidate(); }
  private:
   SdlWindow(SDL_Window* window, SDL_Renderer* renderer, raster::FontCache& fonts, const std::string& spriteFolder);
   SDL_Point OutputSize() const;
@@ -62,6 +73,8 @@ class SdlWindow {
   LetterBox box_;
   SdlEventTranslator translator_;
   long long presented_ = 0;
+  SDL_Point ownFrame_{0, 0};  // zero: frames go to SDL's window surface
+  AreaSender sendAreas_;
   std::thread faulting_;
 };
 

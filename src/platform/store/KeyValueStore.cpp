@@ -12,6 +12,7 @@
 #include "platform/base/Log.h"
 #include "platform/store/PrivateFiles.h"
 #include "platform/store/StoreInspection.h"
+#include "platform/store/StoreWrites.h"
 
 namespace engine {
 namespace {
@@ -186,6 +187,7 @@ bool KeyValueStore::TrySet(std::string_view key, std::string_view value) {
             upsert_.Step() == SQLITE_DONE;
   if (!ok) lastError_ = db_ != nullptr ? sqlite3_errmsg(db_) : "no database";
   if (upsert_.Valid()) upsert_.Reset();
+  if (ok && location_ != ":memory:") StoreWrites::Committed();
   // A value larger than the log's limit left a log as large as itself: copy it into the
   // database and cut the log to nothing now, not at the next write.
   if (ok && walLimitBytes_ > 0 && value.size() > static_cast<std::size_t>(walLimitBytes_)) {
@@ -223,6 +225,7 @@ bool KeyValueStore::Remove(std::string_view key) {
   bool ok = delete_.Valid() && delete_.BindText(1, key) && delete_.Step() == SQLITE_DONE;
   if (!ok) LogFailure("remove", key);
   if (delete_.Valid()) delete_.Reset();
+  if (ok && location_ != ":memory:") StoreWrites::Committed();
   return ok;
 }
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/store/StoreWrites.h"
+
 namespace engine {
 namespace {
 
@@ -101,7 +103,9 @@ bool Outbox::Append(std::string_view channel, std::string_view payload) {
   // Everything older than the newest `capacity` messages goes.
   Statement trim(db_, "DELETE FROM outbox WHERE id <= (SELECT id FROM outbox ORDER BY id DESC LIMIT 1 OFFSET ?1)");
   if (!trim.Valid() || !trim.Bind(1, static_cast<std::int64_t>(capacity_)) || !trim.Run()) return false;
-  return transaction.Commit();
+  if (!transaction.Commit()) return false;
+  StoreWrites::Committed();
+  return true;
 }
 
 std::vector<Outbox::Message> Outbox::PeekAfter(std::string_view channel, std::int64_t afterId, std::size_t limit) const {
@@ -126,7 +130,9 @@ bool Outbox::Remove(const std::vector<std::int64_t>& ids) {
     if (!remove.Bind(1, id) || !remove.Run()) return false;
     remove.Reset();
   }
-  return transaction.Commit();
+  if (!transaction.Commit()) return false;
+  StoreWrites::Committed();
+  return true;
 }
 
 std::string Outbox::LastError() const {

@@ -1,0 +1,132 @@
+#include "platform/web/WebRun.h"
+
+#include "platform/audio/AudioBackend.h"
+#include "platform/audio/OpenAlAudioBackend.h"
+#include "platform/audio/Vibration.h"
+#include "platform/core/Key.h"
+#include "platform/headless/SceneCommands.h"
+#include "platform/raster/FontMetricsHook.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/web/CanvasAreas.h"
+#include "platform/web/FrameDue.h"
+#include "platform/web/StoreSync.h"
+
+#include <SDL2/SDL.h>
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <iostream>
+#include <memory>
+#include <string>
+
+// The page's side of the run (page.js): vibration, and what a page does once the game has quit.
+EM_JS(void, web_vibrate, (int milliseconds), {
+  if (navigator.vibrate) navigator.vibrate(milliseconds);
+});
+EM_JS(void, web_game_quit, (), {
+  if (Module.onGameQuit) Module.onGameQuit();
+});
+EM_JS(void, web_first_frame, (), {
+  if (Module.onFirstFrame) Module.onFirstFrame();
+});
+
+namespace engine::web {
+namespace {
+
+// Everything the page's game holds. It lives as long as the page: the browser calls back into
+// it after Run has returned.
+struct Session {
+  Session(const run::RunSettings& settings, bool drivenRun)
+      : world(drivenRun ? World::ClockKind::Simulated : World::ClockKind::System), driven(drivenRun) {
+    world.GetApplication().SetPlatform("WebGL");
+    std::string error;
+    window = sdl::SdlWindow::Open(settings.windowWidth, settings.windowHeight, settings.windowTitle, fonts,
+                                  settings.spriteFolder, sdl::RendererKind::Software, error);
+    if (!window) {
+      std::cerr << settings.programName << ": " << error << "\n";
+      return;
+    }
+    FollowCanvas();
+  }
+
+  raster::FontCache fonts;
+  raster::FontMetricsHook metrics{fonts};
+  World world;
+  std::unique_ptr<sdl::SdlWindow> window;
+  headless::Driver driver;  // made before the scene, so `log` answers what start-up wrote
+  FrameDue due;
+  bool driven;
+  bool backHeld = false;
+  std::string answer;
+
+  // Draws at the canvas's size in device pixels, following resizes, rotation and zoom.
+  void FollowCanvas() {
+    bool emptied = false;
+    window->DrawOwnFrame(CanvasPixels(emptied), SendCanvasAreas);
+    if (emptied) window->Redraw();
+  }
+};
+
+Session* session = nullptr;
+
+void Frame(void*) {
+  Session& s = *session;
+  s.FollowCanvas();
+  if (!s.window->HandlePending(s.world) || s.world.GetApplication().QuitRequested()) {
+    emscripten_cancel_main_loop();
+    web_game_quit();
+    return;
+  }
+  if (s.driven) {
+    // Time moves only through the driver; the page shows what it left.
+    s.window->Present(s.world);
+    return;
+  }
+  if (!s.due.Take(emscripten_get_now() / 1000.0, s.world.GetApplication().TargetFrameRate())) return;
+  s.world.Step();
+  if (s.backHeld) {
+    // The browser's back is one press: held for the frame that took it.
+    s.world.GetInput().PushKeyHeld(Key::Back, false);
+    s.backHeld = false;
+  }
+}
+
+}  // namespace
+
+int WebRun::Run(const run::RunSettings& settings) {
+  StoreSync::Start();
+  Vibration::SetHook([](std::int64_t milliseconds) {
+    web_vibrate(static_cast<int>(std::clamp<std::int64_t>(milliseconds, 0, 10'000)));
+  });
+  // Web Audio behind OpenAL; the page resumes it at the first touch, as browsers require.
+  AudioBackend::SetCurrent(OpenAlAudioBackend::OpenOrNull());
+  session = new Session(settings, settings.drive);
+  if (!session->window) return 1;
+  const auto extendDriver = settings.buildScene(session->world);
+  headless::SceneCommands::Register(session->driver, session->world, {});
+  if (extendDriver) extendDriver(session->driver);
+  session->world.SetRenderHook([](World& world) {
+    const bool first = session->window->PresentedFrames() == 0;
+    session->window->Present(world);
+    if (first && session->window->PresentedFrames() > 0) web_first_frame();
+  });
+  // 0: the browser's animation frame paces the loop; Frame keeps the 60 Hz step.
+  emscripten_set_main_loop_arg(Frame, nullptr, 0, 0);
+  return 0;
+}
+
+}  // namespace engine::web
+
+// The driver, for the page's drive function: one command, one line of JSON.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* web_drive(const char* line) {
+  if (!engine::web::session) return "{\"ok\":false,\"error\":\"the game has not started\"}";
+  engine::web::session->answer = engine::web::session->driver.Execute(line);
+  return engine::web::session->answer.c_str();
+}
+
+// The browser's back button or the phone's back gesture (page.js catches them in the history).
+extern "C" EMSCRIPTEN_KEEPALIVE void web_back() {
+  if (!engine::web::session || engine::web::session->backHeld) return;
+  engine::web::session->world.GetInput().PushKeyHeld(engine::Key::Back, true);
+  engine::web::session->backHeld = true;
+}
