@@ -100,6 +100,9 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   bool ContainsWorldPoint(Vector2 world) const;
   // Whether an active, enabled component clips this object's children to its rectangle.
   bool ClipsChildren() const;
+  // A factor on the alpha of everything this object and its subtree draw (1: as their colours say).
+  float Opacity() const { return opacity_; }
+  void SetOpacity(float opacity) { opacity_ = opacity; }
 
   // --- components ---
   // Adds a new T(args...); Awake (and OnEnable) run at once if the object is active.
@@ -187,6 +190,7 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   Vector3 localEuler_;
   Vector3 localScale_ = Vector3::One();
   Vector2 size_;
+  float opacity_ = 1.0f;
 };
 
 }  // namespace engine

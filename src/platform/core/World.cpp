@@ -87,6 +87,7 @@ std::shared_ptr<SceneObject> World::CloneTree(const SceneObject& original, RefRe
   clone->localEuler_ = original.localEuler_;
   clone->localScale_ = original.localScale_;
   clone->size_ = original.size_;
+  clone->opacity_ = original.opacity_;
   remap.Add(&original, clone.get());
   for (const auto& component : original.components_) {
     if (component->destroyed_) continue;

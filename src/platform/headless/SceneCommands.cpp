@@ -53,14 +53,19 @@ struct Context {
   }
 };
 
-void AddObjects(const SceneObject& object, Json& list) {
+// `inherited` is the opacity the object's parents pass down; an entry names its opacity only while
+// it is partly seen, so answers about a still scene stay as they were.
+void AddObjects(const SceneObject& object, float inherited, Json& list) {
   if (!object.ActiveInHierarchy()) return;
+  const float opacity = inherited * object.Opacity();
   if (!object.Name().empty()) {
     const ScreenRect rect = ScreenRect::Of(object);
-    list.push_back(Json{{"name", object.Name()}, {"path", object.Path()}, {"x", rect.Left()}, {"y", rect.Top()},
-                        {"w", rect.width}, {"h", rect.height}});
+    Json entry{{"name", object.Name()}, {"path", object.Path()}, {"x", rect.Left()}, {"y", rect.Top()},
+               {"w", rect.width}, {"h", rect.height}};
+    if (opacity < 1.0f) entry["opacity"] = opacity;
+    list.push_back(std::move(entry));
   }
-  for (int i = 0; i < object.ChildCount(); ++i) AddObjects(*object.ChildAt(i), list);
+  for (int i = 0; i < object.ChildCount(); ++i) AddObjects(*object.ChildAt(i), opacity, list);
 }
 
 void SetValue(SceneObject& object, const DriverCommand& command) {
@@ -160,7 +165,7 @@ void SceneCommands::Register(Driver& driver, World& world, Screenshot screenshot
   commands.Add("objects", [context](const DriverCommand& c) {
     c.ExpectArgs(0, 0, "objects");
     Json list = Json::array();
-    for (int i = 0; i < context->world.RootCount(); ++i) AddObjects(*context->world.RootAt(i), list);
+    for (int i = 0; i < context->world.RootCount(); ++i) AddObjects(*context->world.RootAt(i), 1.0f, list);
     return Json{{"objects", list}};
   });
   commands.Add("screenshot", [context](const DriverCommand& c) {

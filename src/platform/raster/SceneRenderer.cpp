@@ -19,16 +19,19 @@ struct DrawItem {
   const LineRenderer* line;
   const Text* text;
   const SceneObject* clip;  // the nearest ancestor that clips what it holds, or null
+  float opacity;            // the product of the opacities from the root down to the object
 };
+
+Color Faded(Color color, float opacity) { return Color(color.r, color.g, color.b, color.a * opacity); }
 
 Uint8 Channel(float value) {
   if (!std::isfinite(value)) return 0;
   return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
 
-void DrawImage(const SceneObject& object, const Image& image, Painter& painter) {
+void DrawImage(const SceneObject& object, const Image& image, float opacity, Painter& painter) {
   const ScreenRect rect = ScreenRect::Of(object);
-  const SDL_Color color = SceneRenderer::ToSdl(image.GetColor());
+  const SDL_Color color = SceneRenderer::ToSdl(Faded(image.GetColor(), opacity));
   if (!image.Sprite().empty()) {
     painter.DrawSprite(image.Sprite(), rect.centreX, rect.centreY, rect.width, rect.height, rect.degreesClockwise,
                        color);
@@ -42,7 +45,7 @@ void DrawImage(const SceneObject& object, const Image& image, Painter& painter) 
   painter.FillBox(rect.centreX, rect.centreY, rect.width, rect.height, rect.degreesClockwise, radius, color);
 }
 
-void DrawLine(const SceneObject& object, const LineRenderer& line, Painter& painter) {
+void DrawLine(const SceneObject& object, const LineRenderer& line, float opacity, Painter& painter) {
   std::vector<SDL_FPoint> points;
   points.reserve(line.Positions().size());
   for (const Vector3& position : line.Positions()) {
@@ -56,7 +59,7 @@ void DrawLine(const SceneObject& object, const LineRenderer& line, Painter& pain
   const float widthScale = std::max(std::fabs(scale.x), std::fabs(scale.y)) * line.WidthMultiplier();
   style.startWidth = line.StartWidth() * widthScale;
   style.endWidth = line.EndWidth() * widthScale;
-  const Color tint = line.MaterialColor();
+  const Color tint = Faded(line.MaterialColor(), opacity);
   const auto tinted = [&tint](Color c) { return Color(c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a); };
   style.startColor = SceneRenderer::ToSdl(tinted(line.StartColor()));
   style.endColor = SceneRenderer::ToSdl(tinted(line.EndColor()));
@@ -65,14 +68,14 @@ void DrawLine(const SceneObject& object, const LineRenderer& line, Painter& pain
   painter.DrawPolyline(points, style);
 }
 
-void DrawLabel(const SceneObject& object, const Text& text, Painter& painter) {
+void DrawLabel(const SceneObject& object, const Text& text, float opacity, Painter& painter) {
   const ScreenRect rect = ScreenRect::Of(object);
   const int alignment = static_cast<int>(text.Alignment());  // rows of three: upper, middle, lower
   TextStyle style;
   style.font = text.Font();
   // The font size is in the object's units, like its rectangle.
   style.size = text.FontSize() * std::fabs(object.LossyScale().y);
-  style.color = SceneRenderer::ToSdl(text.GetColor());
+  style.color = SceneRenderer::ToSdl(Faded(text.GetColor(), opacity));
   style.align = alignment % 3 == 0 ? TextAlign::Left : alignment % 3 == 1 ? TextAlign::Center : TextAlign::Right;
   style.verticalAlign = alignment / 3 == 0   ? TextVerticalAlign::Top
                         : alignment / 3 == 1 ? TextVerticalAlign::Middle
@@ -89,7 +92,7 @@ bool Drawn(const Component* component) {
 // Lines on the given sibling objects whose sorting order is below 0 (behind) or above 0 (over),
 // lowest order first: drawn before or after all those siblings, within what their parent draws.
 void CollectSorted(const std::vector<const SceneObject*>& siblings, bool behind, const SceneObject* clip,
-                   std::vector<DrawItem>& items) {
+                   float opacity, std::vector<DrawItem>& items) {
   std::vector<DrawItem> lines;
   for (const SceneObject* object : siblings) {
     if (!object->ActiveInHierarchy()) continue;
@@ -97,7 +100,7 @@ void CollectSorted(const std::vector<const SceneObject*>& siblings, bool behind,
       auto* line = dynamic_cast<const LineRenderer*>(object->ComponentAt(i));
       if (!Drawn(line)) continue;
       if (behind ? line->SortingOrder() < 0 : line->SortingOrder() > 0) {
-        lines.push_back({line->SortingOrder(), object, nullptr, line, nullptr, clip});
+        lines.push_back({line->SortingOrder(), object, nullptr, line, nullptr, clip, opacity * object->Opacity()});
       }
     }
   }
@@ -105,34 +108,36 @@ void CollectSorted(const std::vector<const SceneObject*>& siblings, bool behind,
   items.insert(items.end(), lines.begin(), lines.end());
 }
 
-void CollectObject(const SceneObject& object, const SceneObject* clip, std::vector<DrawItem>& items);
+void CollectObject(const SceneObject& object, const SceneObject* clip, float opacity, std::vector<DrawItem>& items);
 
-void CollectSiblings(const std::vector<const SceneObject*>& siblings, const SceneObject* clip,
+// `opacity` is what the siblings' parent passes down.
+void CollectSiblings(const std::vector<const SceneObject*>& siblings, const SceneObject* clip, float opacity,
                      std::vector<DrawItem>& items) {
-  CollectSorted(siblings, true, clip, items);
-  for (const SceneObject* sibling : siblings) CollectObject(*sibling, clip, items);
-  CollectSorted(siblings, false, clip, items);
+  CollectSorted(siblings, true, clip, opacity, items);
+  for (const SceneObject* sibling : siblings) CollectObject(*sibling, clip, opacity, items);
+  CollectSorted(siblings, false, clip, opacity, items);
 }
 
 // Depth first, parents before children; lines of order 0 in place.
-void CollectObject(const SceneObject& object, const SceneObject* clip, std::vector<DrawItem>& items) {
+void CollectObject(const SceneObject& object, const SceneObject* clip, float inherited, std::vector<DrawItem>& items) {
   if (!object.ActiveInHierarchy()) return;
+  const float opacity = inherited * object.Opacity();
   for (int i = 0; i < object.ComponentCount(); ++i) {
     const Component* component = object.ComponentAt(i);
     if (!Drawn(component)) continue;
     if (auto* image = dynamic_cast<const Image*>(component)) {
-      items.push_back({0, &object, image, nullptr, nullptr, clip});
+      items.push_back({0, &object, image, nullptr, nullptr, clip, opacity});
     } else if (auto* text = dynamic_cast<const Text*>(component)) {
-      items.push_back({0, &object, nullptr, nullptr, text, clip});
+      items.push_back({0, &object, nullptr, nullptr, text, clip, opacity});
     } else if (auto* line = dynamic_cast<const LineRenderer*>(component); line && line->SortingOrder() == 0) {
-      items.push_back({0, &object, nullptr, line, nullptr, clip});
+      items.push_back({0, &object, nullptr, line, nullptr, clip, opacity});
     }
   }
   std::vector<const SceneObject*> children;
   children.reserve(static_cast<size_t>(object.ChildCount()));
   for (int i = 0; i < object.ChildCount(); ++i) children.push_back(object.ChildAt(i));
   // Nested clipping objects: the innermost one wins (menus never nest scroll views).
-  CollectSiblings(children, object.ClipsChildren() ? &object : clip, items);
+  CollectSiblings(children, object.ClipsChildren() ? &object : clip, opacity, items);
 }
 
 }  // namespace
@@ -151,7 +156,7 @@ void SceneRenderer::Record(World& world, Painter& painter) {
   std::vector<DrawItem> items;
   std::vector<const SceneObject*> roots;
   for (int i = 0; i < world.RootCount(); ++i) roots.push_back(world.RootAt(i));
-  CollectSiblings(roots, nullptr, items);
+  CollectSiblings(roots, nullptr, 1.0f, items);
   const SceneObject* clip = nullptr;
   for (const DrawItem& item : items) {
     if (item.clip != clip) {
@@ -163,9 +168,9 @@ void SceneRenderer::Record(World& world, Painter& painter) {
         painter.SetClip(rect.Left(), rect.Top(), rect.width, rect.height);
       }
     }
-    if (item.image) DrawImage(*item.object, *item.image, painter);
-    if (item.line) DrawLine(*item.object, *item.line, painter);
-    if (item.text) DrawLabel(*item.object, *item.text, painter);
+    if (item.image) DrawImage(*item.object, *item.image, item.opacity, painter);
+    if (item.line) DrawLine(*item.object, *item.line, item.opacity, painter);
+    if (item.text) DrawLabel(*item.object, *item.text, item.opacity, painter);
   }
   if (clip != nullptr) painter.ClearClip();
 }

@@ -149,5 +149,23 @@ TEST_F(SceneRendererTest, TextIsDrawnWhereItsAlignmentPutsIt) {
   EXPECT_NEAR(rightEnd - rightStart, leftEnd - leftStart, 2);
 }
 
+TEST_F(SceneRendererTest, AnOpacityScalesTheAlphaOfEverythingItsSubtreeDraws) {
+  struct Case {
+    float parent;
+    float child;
+    float seen;  // the share of the child's colour over the background
+  };
+  const Case cases[] = {{1.0f, 1.0f, 1.0f}, {0.5f, 1.0f, 0.5f}, {0.5f, 0.5f, 0.25f}, {0.0f, 1.0f, 0.0f}};
+  Ref<SceneObject> parent = world.CreateObject("Parent");
+  Ref<SceneObject> child = Box("Child", 300, 300, 100, 100, Color(1, 1, 1), parent);
+  for (const Case& c : cases) {
+    parent->SetOpacity(c.parent);
+    child->SetOpacity(c.child);
+    const SDL_Color pixel = At(300, 300);
+    const float background = SceneRenderer::kBackground.r;
+    EXPECT_NEAR(pixel.r, background + (255.0f - background) * c.seen, 2.0f) << c.parent << " x " << c.child;
+  }
+}
+
 }  // namespace
 }  // namespace engine::raster
