@@ -4,8 +4,15 @@
 
 namespace engine::detail {
 
-PropertyTween::PropertyTween(double duration, BeginFunction begin, ApplyFunction apply)
-    : duration_(duration > 0.0 ? duration : 0.0), begin_(std::move(begin)), apply_(std::move(apply)) {}
+PropertyTween::PropertyTween(double duration, BeginFunction begin, ApplyFunction apply, KillFunction killed)
+    : duration_(duration > 0.0 ? duration : 0.0),
+      begin_(std::move(begin)),
+      apply_(std::move(apply)),
+      killed_(std::move(killed)) {}
+
+void PropertyTween::OnKilled() {
+  if (killed_) killed_();
+}
 
 bool PropertyTween::Begin() { return !begin_ || begin_(); }
 

@@ -15,19 +15,24 @@ class PropertyTween final : public TweenBase {
   // Writes the property for linear progress t in [0, 1] under the tween's easing.
   using ApplyFunction = std::function<bool(float t, Ease ease)>;
 
-  PropertyTween(double duration, BeginFunction begin, ApplyFunction apply);
+  // Called when the tween is killed, so a tween that changed more than its property can put it back.
+  using KillFunction = std::function<void()>;
+
+  PropertyTween(double duration, BeginFunction begin, ApplyFunction apply, KillFunction killed = {});
 
   double Duration() const override { return duration_; }
 
  protected:
   bool Begin() override;
   RunResult Run(double dt) override;
+  void OnKilled() override;
 
  private:
   double duration_;
   double elapsed_ = 0.0;
   BeginFunction begin_;
   ApplyFunction apply_;
+  KillFunction killed_;
 };
 
 }  // namespace engine::detail

@@ -1,6 +1,7 @@
 // Reduced motion, frame by frame on the simulated clock: moves, jumps and shakes are over within
 // a tenth of a second and end where they would have, jumps without a hop and shakes without an
-// offset; colour fades and whatever awaits the tweens keep their own time.
+// offset; moves and growing out of nothing stand at their end and fade in, shrinking to nothing
+// fades out; colour fades and whatever awaits the tweens keep their own time.
 #include <gtest/gtest.h>
 
 #include "platform/core/World.h"
@@ -57,6 +58,62 @@ TEST_F(ReducedMotionTest, FadesKeepTheirTimeAndTurningItOffRestoresMotion) {
   Tween move = tween::LocalMove(object_, {10, 0, 0}, 0.5f);
   for (int frame = 0; frame < kFrames; ++frame) world_.Step();
   EXPECT_TRUE(move.IsPlaying());
+}
+
+TEST_F(ReducedMotionTest, MovesAndGrowthFadeInAtTheirEndAndShrinkingFadesOut) {
+  struct Case {
+    const char* name;
+    Vector3 startScale;
+    Tween (*play)(Ref<SceneObject> target);
+    bool fadesIn;
+    Vector3 position;  // where the object stands throughout (fading in) or at the end
+    Vector3 scale;     // likewise for its scale
+  };
+  const Case cases[] = {
+      {"move", {1, 1, 1}, [](Ref<SceneObject> o) { return tween::LocalMove(o, {300, 40, 0}, 1.0f); }, true,
+       {300, 40, 0}, {1, 1, 1}},
+      {"move x", {1, 1, 1}, [](Ref<SceneObject> o) { return tween::LocalMoveX(o, -200.0f, 1.0f); }, true,
+       {-200, 0, 0}, {1, 1, 1}},
+      {"grow open", {0.001f, 0.001f, 0.001f}, [](Ref<SceneObject> o) { return tween::Scale(o, 1.0f, 0.15f); },
+       true, {0, 0, 0}, {1, 1, 1}},
+      {"shrink closed", {1, 1, 1}, [](Ref<SceneObject> o) { return tween::Scale(o, 0.001f, 0.15f); }, false,
+       {0, 0, 0}, {0.001f, 0.001f, 0.001f}},
+  };
+  for (const Case& c : cases) {
+    Ref<SceneObject> object = world_.CreateObject(c.name);
+    Ref<SceneObject> child = world_.CreateObject("Child", object);
+    object->SetLocalScale(c.startScale);
+    Tween tween = c.play(object);
+    for (int frame = 0; frame < kFrames; ++frame) {
+      world_.Step();
+      const float t = static_cast<float>(frame) / static_cast<float>(kFrames - 1);
+      const bool last = frame == kFrames - 1;
+      EXPECT_NEAR(object->Opacity(), last ? 1.0f : c.fadesIn ? t : 1.0f - t, 1e-4f) << c.name << " frame " << frame;
+      EXPECT_EQ(child->Opacity(), 1.0f) << "the subtree follows its root's opacity";
+      if (c.fadesIn || last) {
+        EXPECT_EQ(object->LocalPosition(), c.position) << c.name << " frame " << frame;
+        EXPECT_EQ(object->LocalScale(), c.scale) << c.name << " frame " << frame;
+      } else {
+        EXPECT_EQ(object->LocalScale(), c.startScale) << c.name << " stands still while it fades, frame " << frame;
+      }
+    }
+    EXPECT_FALSE(tween.IsPlaying()) << c.name;
+  }
+}
+
+TEST_F(ReducedMotionTest, AFadeCutShortLeavesItsObjectFullySeenAndAPulseStaysAScale) {
+  Tween move = tween::LocalMove(object_, {300, 0, 0}, 1.0f);
+  world_.Step();
+  world_.Step();
+  EXPECT_LT(object_->Opacity(), 1.0f);
+  move.Kill();
+  EXPECT_EQ(object_->Opacity(), 1.0f);
+
+  Tween pulse = tween::Scale(object_, 1.25f, 1.0f);
+  world_.Step();
+  world_.Step();
+  EXPECT_EQ(object_->Opacity(), 1.0f) << "a visible object that grows a little does not flicker";
+  EXPECT_GT(object_->LocalScale().x, 1.0f);
 }
 
 }  // namespace
