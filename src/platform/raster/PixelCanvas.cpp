@@ -223,6 +223,15 @@ namespace {
 // the mask whole.
 constexpr std::size_t kSegmentsToSort = 32;
 
+// The columns [first, last) of row fy, within [x0, x1), that a line of one colour covers fully:
+// one fill instead of per-pixel coverage. A line whose colour changes along it has none.
+std::pair<int, int> SolidRun(const Segment& g, const PixelCanvas::SegmentFrame& f, bool uniform, float fy, int x0,
+                             int x1) {
+  const auto [inner0, inner1] = uniform ? InnerRun(g, f.ux, f.uy, f.length, fy) : std::pair<int, int>{0, 0};
+  const int solid0 = std::clamp(inner0, x0, x1);
+  return {solid0, std::clamp(inner1, solid0, x1)};
+}
+
 bool Frame(const Segment& g, int top, int bottom, PixelCanvas::SegmentFrame& f) {
   f.dx = g.b.x - g.a.x;
   f.dy = g.b.y - g.a.y;
@@ -292,9 +301,7 @@ void PixelCanvas::BlendSegment(const Segment& g) {
       }
     };
     // A line of one colour is solid well inside its edges: that run is one fill.
-    const auto [inner0, inner1] = uniform ? InnerRun(g, f.ux, f.uy, f.length, fy) : std::pair<int, int>{0, 0};
-    const int solid0 = std::clamp(inner0, x0, x1);
-    const int solid1 = std::clamp(inner1, solid0, x1);
+    const auto [solid0, solid1] = SolidRun(g, f, uniform, fy, x0, x1);
     pixels(x0, solid0);
     if ((f.ca >> 24) == 255u) {
       std::fill(row + solid0, row + solid1, f.ca);
@@ -396,9 +403,7 @@ void PixelCanvas::DrawSegmentGroup(std::span<const Segment> segments, CoverageMa
       };
       // A segment of one colour is solid well inside its edges: that run needs no per-pixel
       // coverage, and an opaque one goes straight to the pixels.
-      const auto [inner0, inner1] = uniform ? InnerRun(g, f.ux, f.uy, f.length, fy) : std::pair<int, int>{0, 0};
-      const int solid0 = std::clamp(inner0, x0, x1);
-      const int solid1 = std::clamp(inner1, solid0, x1);
+      const auto [solid0, solid1] = SolidRun(g, f, uniform, fy, x0, x1);
       pixels(x0, solid0);
       if ((f.ca >> 24) == 255u) {
         std::fill(row + solid0, row + solid1, f.ca);
