@@ -4,6 +4,9 @@
 #include "GameTestScene.h"
 #include "MainGameManagerProbe.h"
 #include "game/flow/FrameRateReadout.h"
+#include "platform/tween/ReducedMotion.h"
+
+#include <vector>
 
 namespace {
 
@@ -67,6 +70,33 @@ TEST(BackgroundTest, BreathesOutAndBackInOneCycle) {
   EXPECT_FLOAT_EQ(background->LocalScale().x, 1.0f);
   scene.world.StepFrames(60 * 60);
   EXPECT_GT(background->LocalScale().x, 1.0f) << "the next cycle is under way";
+}
+
+// The breathing is far slower than a pixel a frame: the backdrop takes a new place only every half
+// second, so the frames between draw nothing new; with motion reduced it stands still.
+TEST(BackgroundTest, MovesEveryHalfSecondAndStandsStillWithMotionReduced) {
+  GameTestScene scene;
+  scene.Start();
+  const engine::Ref<engine::SceneObject> background = scene.game->MainBackGround;
+  scene.world.StepFrames(600);
+  std::vector<int> movedAt;
+  engine::Vector3 scale = background->LocalScale(), place = background->Position();
+  for (int frame = 1; frame <= 90; ++frame) {
+    scene.world.Step();
+    if (background->LocalScale() != scale || background->Position() != place) movedAt.push_back(frame);
+    scale = background->LocalScale();
+    place = background->Position();
+  }
+  EXPECT_EQ(movedAt.size(), 3u);
+  for (std::size_t i = 1; i < movedAt.size(); ++i) EXPECT_EQ(movedAt[i] - movedAt[i - 1], 30);
+
+  engine::tween::SetReducedMotion(true);
+  scene.world.StepFrames(120);
+  EXPECT_EQ(background->LocalScale(), scale);
+  EXPECT_EQ(background->Position(), place);
+  engine::tween::SetReducedMotion(false);
+  scene.world.StepFrames(30);
+  EXPECT_GT(background->LocalScale().x, scale.x) << "breathes on once motion is back";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/sdl/SdlWindow.h"
 #include "platform/web/CanvasAreas.h"
 #include "platform/web/FrameDue.h"
+#include "platform/web/LoopPace.h"
 #include "platform/web/StoreSync.h"
 
 #include <SDL2/SDL.h>
@@ -29,6 +30,7 @@ EM_JS(void, web_game_quit, (), {
 EM_JS(void, web_first_frame, (), {
   if (Module.onFirstFrame) Module.onFirstFrame();
 });
+EM_JS(int, web_page_hidden, (), { return document.hidden ? 1 : 0; });
 
 namespace engine::web {
 namespace {
@@ -55,6 +57,7 @@ struct Session {
   std::unique_ptr<sdl::SdlWindow> window;
   headless::Driver driver;  // made before the scene, so `log` answers what start-up wrote
   FrameDue due;
+  LoopPace pace;
   bool driven;
   bool backHeld = false;
   std::string answer;
@@ -68,6 +71,15 @@ struct Session {
 };
 
 Session* session = nullptr;
+
+void PaceLoop(LoopPace::Timing timing, int framesPerSecond) {
+  if (timing == LoopPace::Timing::Unchanged) return;
+  if (timing == LoopPace::Timing::AnimationFrame) {
+    emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+  } else {
+    emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, 1000 / std::max(1, framesPerSecond));
+  }
+}
 
 void Frame(void*) {
   Session& s = *session;
@@ -83,7 +95,10 @@ void Frame(void*) {
     return;
   }
   if (!s.due.Take(emscripten_get_now() / 1000.0, s.world.GetApplication().TargetFrameRate())) return;
+  const long long presented = s.window->PresentedFrames();
   s.world.Step();
+  PaceLoop(s.pace.AfterFrame(s.window->PresentedFrames() != presented, web_page_hidden() != 0),
+           s.world.GetApplication().TargetFrameRate());
   if (s.backHeld) {
     // The browser's back is one press: held for the frame that took it.
     s.world.GetInput().PushKeyHeld(Key::Back, false);
