@@ -10,7 +10,7 @@ namespace {
 // Anti-aliased edges, round caps and turned corners may reach this far past an operation's box.
 constexpr int kMargin = 2;
 // More separate areas than this are drawn as one box around them all.
-constexpr std::size_t kMostAreas = 16;
+constexpr std::size_t kMostAreas = 128;
 // Areas covering more of the target than this are not worth drawing one by one.
 constexpr double kMostShare = 0.6;
 
@@ -72,15 +72,23 @@ void Add(std::vector<SDL_Rect>& areas, SDL_Rect r) {
   if (r.w > 0 && r.h > 0) areas.push_back(r);
 }
 
+// What of a square-cornered box lies on the target; an empty box where none does.
+SDL_Rect OnTarget(const SDL_Rect& box, SDL_Point size) {
+  const SDL_Rect target{0, 0, size.x, size.y};
+  SDL_Rect inside{0, 0, 0, 0};
+  return SDL_IntersectRect(&box, &target, &inside) ? inside : SDL_Rect{0, 0, 0, 0};
+}
+
 // A square-cornered box of one colour that only moved its top and bottom (or its left and right)
-// edges changes just the rows (or columns) between its old and new edges.
-bool AddEdgeStrips(const DrawOp& a, const DrawOp& b, std::vector<SDL_Rect>& areas) {
+// edges changes just the rows (or columns) between its old and new edges. Only what lies on the
+// target counts: a backdrop wider than the screen that drifts sideways and up changes just rows.
+bool AddEdgeStrips(const DrawOp& a, const DrawOp& b, SDL_Point size, std::vector<SDL_Rect>& areas) {
   if (a.kind != DrawOp::Kind::Box || a.radius != 0 || b.radius != 0 || !(a.color.r == b.color.r &&
       a.color.g == b.color.g && a.color.b == b.color.b && a.color.a == b.color.a)) {
     return false;
   }
-  const SDL_Rect& p = a.rect;
-  const SDL_Rect& q = b.rect;
+  const SDL_Rect p = OnTarget(a.rect, size);
+  const SDL_Rect q = OnTarget(b.rect, size);
   if (p.x == q.x && p.w == q.w) {
     const int top0 = std::min(p.y, q.y), top1 = std::max(p.y, q.y);
     const int bottom0 = std::min(p.y + p.h, q.y + q.h), bottom1 = std::max(p.y + p.h, q.y + q.h);
@@ -109,7 +117,7 @@ bool DrawDamage::ChangedAreas(const DrawList& before, const DrawList& after, SDL
     const DrawOp& b = after[i];
     if (a == b) continue;
     if (a.kind != b.kind) return false;
-    if (AddEdgeStrips(a, b, areas)) continue;
+    if (AddEdgeStrips(a, b, size, areas)) continue;
     const std::optional<SDL_Rect> old = Bounds(a);
     const std::optional<SDL_Rect> now = Bounds(b);
     if (!old || !now) return false;

@@ -121,5 +121,37 @@ TEST(DrawDamage, AMovedBandEdgeRedrawsOnlyTheRowsBetweenTheEdges) {
   EXPECT_FALSE(DrawDamage::ChangedAreas({band}, {moved}, {540, 960}, areas));
 }
 
+// The breathing backdrop is wider than the screen: drifting sideways and down at once, its bands
+// change only rows on the screen, never the whole frame.
+TEST(DrawDamage, ABandWiderThanTheTargetMovingSidewaysAndDownRedrawsOnlyRows) {
+  DrawOp clear;
+  clear.kind = DrawOp::Kind::Clear;
+  DrawOp band;
+  band.kind = DrawOp::Kind::Box;
+  band.color = {47, 127, 123, 255};
+  band.rect = {-40, 300, 620, 100};
+  DrawOp drifted = band;
+  drifted.rect = {-39, 301, 620, 100};
+  std::vector<SDL_Rect> areas;
+  ASSERT_TRUE(DrawDamage::ChangedAreas({clear, band}, {clear, drifted}, {540, 960}, areas));
+  ASSERT_EQ(areas.size(), 2u);
+  for (const SDL_Rect& area : areas) {
+    EXPECT_EQ(area.x, 0);
+    EXPECT_EQ(area.w, 540);
+    EXPECT_EQ(area.h, 1);
+  }
+  // Many bands moving at once stay strips rather than one box around them all.
+  std::vector<DrawOp> before{clear}, after{clear};
+  for (int i = 0; i < 48; ++i) {
+    band.rect = {-40, i * 20, 620, 20};
+    before.push_back(band);
+    band.rect.y += 1;
+    after.push_back(band);
+  }
+  ASSERT_TRUE(DrawDamage::ChangedAreas(before, after, {540, 960}, areas));
+  EXPECT_EQ(areas.size(), 95u) << "two rows a band, but the last band's lower edge is off the target";
+  for (const SDL_Rect& area : areas) EXPECT_EQ(area.h, 1);
+}
+
 }  // namespace
 }  // namespace engine::raster
