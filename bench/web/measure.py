@@ -3,11 +3,17 @@
 - what a first visit transfers, gzip-compressed as scripts/serve-web sends it, file by file;
 - the first frame after navigation, with an empty cache and from the service worker's copy
   (median of RUNS), beside the desktop's headless start to its first frame;
-- main-thread time of a frame while a finger traces round the ring, and the share of a core a
-  still page takes (the DevTools protocol's task time);
-- how long a save takes to be durable in IndexedDB (median and worst).
-Usage: bench/web/measure.py [SITE] [DESKTOP_GAME]   (defaults: build/web/site, build/release/apps/glossring)"""
+- main-thread time of a frame while a finger traces round the ring;
+- the share of a core a still page takes (median of RUNS pages): the whole browser's processor
+  time (every Chromium process: page, compositor, display, audio), the page's main-thread task
+  time (the DevTools protocol's), and how often the page puts pixels on its canvas;
+- how long a save takes to be durable in IndexedDB (median and worst of SAVES settings saves made
+  through the driver, each waited for before the next).
+Usage: bench/web/measure.py [SITE] [DESKTOP_GAME]   (defaults: build/web/site, build/release/apps/glossring)
+GLOSSRING_BENCH_RUNS (5), GLOSSRING_BENCH_SAVES (40) and GLOSSRING_BENCH_PARTS (a comma list of
+weights, first, still, trace, saves; all by default) choose how much is measured."""
 import gzip
+import os
 import statistics
 import subprocess
 import sys
@@ -18,9 +24,14 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tests" / "browser"))
 import game_moves as moves  # noqa: E402
-from browser_session import Browser, Profile, Site  # noqa: E402
+from browser_session import Browser, Profile, Site, descendants  # noqa: E402
 
-RUNS = int(__import__("os").environ.get("GLOSSRING_BENCH_RUNS", "5"))
+RUNS = int(os.environ.get("GLOSSRING_BENCH_RUNS", "5"))
+SAVES = int(os.environ.get("GLOSSRING_BENCH_SAVES", "40"))
+# Counts the page's canvas puts, installed before the game draws anything.
+COUNT_PUTS = ("window.glossringPuts = 0; var put = CanvasRenderingContext2D.prototype.putImageData;"
+              "CanvasRenderingContext2D.prototype.putImageData = function () {"
+              " window.glossringPuts++; return put.apply(this, arguments); };")
 COMPRESSED = {".html", ".js", ".css", ".wasm", ".data", ".webmanifest", ".json"}
 
 
@@ -80,12 +91,89 @@ def desktop_first_frame(game):
     print(f"Desktop beside it: headless start to the end of its first frame {statistics.median(times):.0f} ms")
 
 
-def idle_share(browser):
-    """The share of a core the page's main thread takes while nobody touches it, once settled."""
+def processor_seconds(root):
+    """User and system time of every live process below root (the browser under its driver)."""
+    ticks = 0
+    for pid in descendants(root):
+        try:
+            with open(f"/proc/{pid}/stat") as stat:
+                fields = stat.read().rsplit(")", 1)[1].split()
+        except OSError:  # gone meanwhile
+            continue
+        ticks += int(fields[11]) + int(fields[12])
+    return ticks / os.sysconf("SC_CLK_TCK")
+
+
+def still_share(browser):
+    """While nobody touches the page, once settled: the whole browser's share of a core, the page's
+    main-thread share and its canvas puts a second."""
     time.sleep(2.0)
-    before, started = task_seconds(browser), time.monotonic()
+    root = browser.driver.service.process.pid
+    whole, task, puts, started = (processor_seconds(root), task_seconds(browser),
+                                  browser.js("return window.glossringPuts"), time.monotonic())
     time.sleep(5.0)
-    return (task_seconds(browser) - before) / (time.monotonic() - started)
+    spent = time.monotonic() - started
+    return ((processor_seconds(root) - whole) / spent, (task_seconds(browser) - task) / spent,
+            (browser.js("return window.glossringPuts") - puts) / spent)
+
+
+def still_pages(site):
+    menus = {"the main menu (its background breathes)": [], "the level menu": []}
+    for _ in range(RUNS):
+        served = Site(site)
+        profile = Profile()
+        browser = Browser(profile)
+        try:
+            browser.driver.execute_cdp_cmd("Performance.enable", {})
+            browser.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": COUNT_PUTS})
+            browser.open(served.url)
+            moves.answer_questionnaire(browser)
+            browser.wait_for(lambda: browser.state()["popups"] == [], "the menu")
+            shares = iter(menus.values())
+            next(shares).append(still_share(browser))
+            moves.tap_until(browser, "PlayButton", lambda: browser.state()["screen"] == "LocationsMenu", "the chapters")
+            moves.tap_until(browser, "ChapterButton1", lambda: browser.state()["screen"] == "LocationMenu", "the levels")
+            next(shares).append(still_share(browser))
+        finally:
+            browser.quit()
+            served.stop()
+            profile.remove()
+    print(f"A still page, median of {RUNS} pages (share of one core; this machine's load average "
+          f"{os.getloadavg()[0]:.1f}):")
+    for menu, runs in menus.items():
+        whole, task, puts = (statistics.median(run[i] for run in runs) for i in range(3))
+        print(f"  {menu}: whole browser {whole * 100:.1f} % (worst {max(run[0] for run in runs) * 100:.1f} %), "
+              f"page main thread {task * 100:.1f} %, {puts:.1f} canvas puts a second")
+
+
+def durable_saves(site):
+    """Saves made through the driver (the settings applied), each waited for until IndexedDB holds it."""
+    served = Site(site)
+    profile = Profile()
+    browser = Browser(profile)
+    try:
+        browser.open(f"{served.url}?drive&seed=1")
+        for command in ["advance 0.5", "tap male", "tap GenderNextButton", "advance 0.5", "tap twentyfiveThirtyfour",
+                        "tap AgeNextButton", "advance 1"]:
+            browser.drive(command)
+        times = []
+        for _ in range(SAVES):
+            browser.drive("tap SettingsButton")
+            browser.drive("advance 0.5")
+            asked = browser.js("return glossring.store().requested")
+            browser.drive("tap ApplyButton")
+            browser.drive("advance 0.5")
+            if browser.js("return glossring.store().requested") <= asked:
+                raise AssertionError("applying the settings saved nothing")
+            browser.wait_for(lambda: browser.js("var s = glossring.store(); return s.durable >= s.requested"),
+                             "the save is durable")
+            times.append(browser.js("var t = glossring.store().times; return t[t.length - 1]"))
+        print(f"A save made durable in IndexedDB: median {statistics.median(times):.1f} ms, worst {max(times):.1f} ms "
+              f"over {len(times)} saves")
+    finally:
+        browser.quit()
+        served.stop()
+        profile.remove()
 
 
 def play_costs(site):
@@ -96,12 +184,7 @@ def play_costs(site):
         browser.driver.execute_cdp_cmd("Performance.enable", {})
         browser.open(served.url)
         moves.answer_questionnaire(browser)
-        browser.wait_for(lambda: browser.state()["popups"] == [], "the menu")
-        print(f"A still page, the main menu (its background breathes): {idle_share(browser) * 100:.1f} % of a core")
-        moves.tap_until(browser, "PlayButton", lambda: browser.state()["screen"] == "LocationsMenu", "the chapters")
-        moves.tap_until(browser, "ChapterButton1", lambda: browser.state()["screen"] == "LocationMenu", "the levels")
-        print(f"A still page, the level menu: {idle_share(browser) * 100:.1f} % of a core")
-        moves.tap_until(browser, "LevelButton1", lambda: browser.state()["screen"] == "Play", "the level")
+        moves.open_first_level(browser)
         moves.pass_tutorial_swipe(browser)
         card, word, points = moves.word_points(browser)
         browser.touch("touchStart", [(0, points[0])])
@@ -117,10 +200,6 @@ def play_costs(site):
         browser.touch("touchEnd", [])
         print(f"Tracing: {spent / max(1, frames) * 1000:.2f} ms of main-thread time a frame over {frames} frames "
               "(the page's whole task time, touch dispatch included)")
-
-        times = browser.js("return glossring.store().times.slice()")
-        print(f"A save made durable in IndexedDB: median {statistics.median(times):.1f} ms, worst {max(times):.1f} ms "
-              f"over {len(times)} saves")
     finally:
         browser.quit()
         served.stop()
@@ -130,11 +209,19 @@ def play_costs(site):
 def main():
     site = sys.argv[1] if len(sys.argv) > 1 else str(ROOT / "build" / "web" / "site")
     game = sys.argv[2] if len(sys.argv) > 2 else str(ROOT / "build" / "release" / "apps" / "glossring")
-    weights(site)
-    first_frames(site)
-    if Path(game).is_file():
-        desktop_first_frame(game)
-    play_costs(site)
+    parts = os.environ.get("GLOSSRING_BENCH_PARTS", "weights,first,still,trace,saves").split(",")
+    if "weights" in parts:
+        weights(site)
+    if "first" in parts:
+        first_frames(site)
+        if Path(game).is_file():
+            desktop_first_frame(game)
+    if "still" in parts:
+        still_pages(site)
+    if "trace" in parts:
+        play_costs(site)
+    if "saves" in parts:
+        durable_saves(site)
 
 
 if __name__ == "__main__":

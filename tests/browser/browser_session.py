@@ -6,6 +6,7 @@ import importlib.machinery
 import json
 import os
 import shutil
+import signal
 import tempfile
 import time
 from pathlib import Path
@@ -30,6 +31,26 @@ def find_program(setting, *names):
         if found:
             return found
     raise RuntimeError(f"none of {', '.join(names)} is on PATH; set {setting}")
+
+
+def descendants(root):
+    """The ids of every process below root."""
+    children = {}
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry}/stat") as stat:
+                parent = int(stat.read().rsplit(")", 1)[1].split()[1])
+        except OSError:  # gone meanwhile
+            continue
+        children.setdefault(parent, []).append(int(entry))
+    found, waiting = [], [root]
+    while waiting:
+        for pid in children.get(waiting.pop(), []):
+            found.append(pid)
+            waiting.append(pid)
+    return found
 
 
 class Site:
@@ -57,12 +78,12 @@ class Profile:
 
 
 class Browser:
-    def __init__(self, profile):
+    def __init__(self, profile, extra=()):
         options = webdriver.ChromeOptions()
         options.binary_location = find_program("GLOSSRING_CHROMIUM", "chromium", "chromium-browser")
         arguments = ["--headless=new", "--disable-gpu", "--disable-quic", "--no-first-run",
                      "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                     "--autoplay-policy=user-gesture-required", f"--user-data-dir={profile.folder}"]
+                     "--autoplay-policy=user-gesture-required", f"--user-data-dir={profile.folder}", *extra]
         if os.geteuid() == 0:
             arguments.append("--no-sandbox")  # Chromium refuses to run its sandbox as root
         for argument in arguments:
@@ -77,11 +98,31 @@ class Browser:
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", VIEWPORT)
         self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
 
+    def hold(self, landscape):
+        """Turns the phone: the viewport's sides swap and the screen says which way it stands."""
+        width, height = VIEWPORT["width"], VIEWPORT["height"]
+        if landscape:
+            width, height = height, width
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", dict(
+            VIEWPORT, width=width, height=height,
+            screenOrientation={"type": "landscapePrimary" if landscape else "portraitPrimary",
+                               "angle": 90 if landscape else 0}))
+
     def quit(self):
         try:
             self.driver.quit()
         except Exception:  # a browser that is gone already
             pass
+
+    def kill(self):
+        """Ends Chromium as a crash or the system would: every process of this browser killed at
+        once, nothing allowed to finish; then its driver goes."""
+        for pid in descendants(self.driver.service.process.pid):
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+        self.quit()
 
     def js(self, script, *args):
         return self.driver.execute_script(script, *args)

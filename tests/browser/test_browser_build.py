@@ -1,6 +1,7 @@
 """The browser build in headless Chromium, in both languages: the page starts on the
 questionnaire, a level is played by touch, progress survives a reload, a tab closed right after
-a found word, the network going away and a second tab; the play screen looks as the desktop
+a found word, a browser killed right after one, the network going away and a second tab; the page
+follows the phone turning; sound starts at the first touch; the play screen looks as the desktop
 build's offscreen render of the same frame.
 Usage: test_browser_build.py SITE_FOLDER DESKTOP_GAME"""
 import json
@@ -187,6 +188,108 @@ class SecondTabTest(BrowserCase):
         browser.wait_for(lambda: browser.status() == "running", "the waiting tab starts")
         browser.wait_for(lambda: browser.state()["frame"] > 1, "it plays")
         self.assertEqual(browser.state()["popups"], [], "with the answers the first tab saved")
+
+
+class KilledBrowserTest(BrowserCase):
+    def test_a_browser_killed_once_a_found_words_save_is_durable_keeps_the_word(self):
+        browser = self.browser()
+        self.start_level(browser, "en")
+        browser.wait_for(lambda: moves.play(browser) and not moves.play(browser)["mixing"], "the ring is ready")
+        card, word, points = moves.word_points(browser)
+        requested = browser.js("return glossring.store().requested")
+        browser.trace(points[:-1], release=False)
+        browser.touch("touchMove", [(0, points[-1])])
+        # The moment the page holds the word's save durable, every Chromium process is killed.
+        durable = browser.driver.execute_async_script(
+            "var before = arguments[0], done = arguments[1], asked = 0, started = performance.now();"
+            "function check() {"
+            "  var store = glossring.store();"
+            "  if (!asked) { var s = JSON.parse(glossring.drive('state'));"
+            "    if (s.play && s.play.cards[%d].matched && store.requested > before) asked = store.requested; }"
+            "  if (asked && store.durable >= asked) return done(true);"
+            "  if (performance.now() - started > 10000) return done(false);"
+            "  setTimeout(check, 1); }"
+            "check();" % card, requested)
+        self.browsers.remove(browser)
+        browser.kill()
+        self.assertTrue(durable, f"{word} was found and saved")
+
+        reopened = self.browser()
+        reopened.open(self.url("en"))
+        reopened.wait_for(lambda: reopened.state()["popups"] == [], "the profile is back")
+        self.assertIn(word, self.passed_words(reopened))
+
+
+class ScreenTest(BrowserCase):
+    GEOMETRY = ("var c = document.getElementById('canvas'), r = c.getBoundingClientRect();"
+                "var e = document.scrollingElement || document.documentElement;"
+                "return {view: [innerWidth, innerHeight], ratio: devicePixelRatio, box: [r.left, r.top, r.width, r.height],"
+                " pixels: [c.width, c.height], scrolled: [scrollX, scrollY, e.scrollTop],"
+                " overflow: e.scrollHeight - innerHeight, zoom: visualViewport.scale};")
+
+    def pixel(self, browser, x, y):
+        return browser.js("return Array.from(document.getElementById('canvas').getContext('2d')"
+                          ".getImageData(arguments[0], arguments[1], 1, 1).data);", x, y)
+
+    def test_the_page_follows_the_phone_turning_letter_boxed_sharp_and_playing_on(self):
+        browser = self.browser()
+        browser.open(self.url("en"))
+        moves.answer_questionnaire(browser)
+        steps = [(True, "PlayButton", "LocationsMenu"), (False, "ChapterButton1", "LocationMenu")]
+        for landscape, button, screen in steps:  # portrait, then landscape, then portrait again
+            browser.hold(landscape)
+            browser.wait_for(lambda: browser.js(self.GEOMETRY)["pixels"][0] == browser.js(
+                "return Math.floor(innerWidth * devicePixelRatio)"), "the canvas follows")
+            browser.next_frames(3)
+            g = browser.js(self.GEOMETRY)
+            where = "landscape" if landscape else "portrait"
+            self.assertEqual(g["box"], [0, 0, g["view"][0], g["view"][1]], f"{where}: the canvas fills the viewport")
+            self.assertEqual(g["pixels"], [g["view"][0] * g["ratio"], g["view"][1] * g["ratio"]],
+                             f"{where}: one canvas pixel a device pixel")
+            width, height = g["pixels"]
+            centre = self.pixel(browser, width // 2, height // 2)
+            self.assertNotEqual(centre[:3], [0, 0, 0], f"{where}: the game is drawn")
+            edge = self.pixel(browser, 4, height // 2)
+            if landscape:
+                self.assertEqual(edge, [0, 0, 0, 255], "landscape: bars beside the letter-boxed game")
+            else:
+                self.assertNotEqual(edge[:3], [0, 0, 0], "portrait: the game reaches the sides")
+            # A finger dragged up the page moves nothing of the page itself (before the chapters
+            # show: their list would scroll).
+            if landscape:
+                self.assert_still_page(browser, where)
+            moves.tap_until(browser, button, lambda: browser.state()["screen"] == screen, f"{where}: {screen} shows")
+            if not landscape:
+                self.assert_still_page(browser, where)
+
+    def assert_still_page(self, browser, where):
+        browser.trace([browser.page_point(540, 1500), browser.page_point(540, 300)])
+        browser.next_frames(2)
+        g = browser.js(self.GEOMETRY)
+        self.assertEqual(g["scrolled"], [0, 0, 0], f"{where}: nothing scrolls")
+        self.assertLessEqual(g["overflow"], 0, f"{where}: nothing to scroll")
+        self.assertEqual(g["zoom"], 1, f"{where}: no zoom")
+
+
+class SoundTest(BrowserCase):
+    """Headless Chromium lets audio play without a touch, so the test stands in for a phone's
+    browser: it suspends the game's audio as such a browser keeps it before any touch."""
+    STATES = "return Module.webAudio.contexts.map(function (c) { return c.state; });"
+
+    def test_the_audio_waits_for_the_first_touch_and_runs_after_it(self):
+        browser = self.browser()
+        browser.open(self.url("en"))
+        browser.wait_for(lambda: browser.state()["popups"] == ["GenderPopup"], "the questionnaire shows")
+        self.assertTrue(browser.js(self.STATES), "the game made its audio context")
+        browser.driver.execute_async_script(
+            "var done = arguments[0];"
+            "Promise.all(Module.webAudio.contexts.map(function (c) { return c.suspend(); })).then(done);")
+        browser.next_frames(30)
+        self.assertNotIn("running", browser.js(self.STATES), "no sound before a touch")
+        moves.settled(browser, "male")
+        browser.tap("male")
+        browser.wait_for(lambda: "running" in browser.js(self.STATES), "the audio runs after the first touch",
+                         timeout=5.0)
 
 
 class LookTest(BrowserCase):

@@ -1,10 +1,12 @@
 // Browsers keep sound off until the player touches the page, and on phones only the end of a
-// touch counts. Every audio context the game makes is remembered and resumed then.
+// touch counts. Every audio context the game makes is remembered (Module.webAudio.contexts, for
+// the page and its tests) and resumed then.
 (function () {
   var Base = typeof AudioContext !== 'undefined' ? AudioContext :
              (typeof webkitAudioContext !== 'undefined' ? webkitAudioContext : null);
   if (!Base) return;
   var contexts = [];
+  Module['webAudio'] = { contexts: contexts };
   function Remembered(options) {
     var context = new Base(options);
     contexts.push(context);
