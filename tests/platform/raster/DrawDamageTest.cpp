@@ -101,15 +101,25 @@ TEST(DrawDamage, DrawingOnlyTheChangedAreasGivesTheWholeFramesPicture) {
   }
 }
 
-TEST(DrawDamage, AMovedBandEdgeRedrawsOnlyTheRowsBetweenTheEdges) {
-  DrawOp before;
-  before.kind = DrawOp::Kind::Clear;
+DrawOp ClearOp() {
+  DrawOp clear;
+  clear.kind = DrawOp::Kind::Clear;
+  return clear;
+}
+
+// A square band of the backdrop's green.
+DrawOp Band(SDL_Rect rect) {
   DrawOp band;
   band.kind = DrawOp::Kind::Box;
   band.color = {47, 127, 123, 255};
-  band.rect = {0, 300, 540, 100};
-  DrawOp moved = band;
-  moved.rect = {0, 302, 540, 100};
+  band.rect = rect;
+  return band;
+}
+
+TEST(DrawDamage, AMovedBandEdgeRedrawsOnlyTheRowsBetweenTheEdges) {
+  const DrawOp before = ClearOp();
+  const DrawOp band = Band({0, 300, 540, 100});
+  const DrawOp moved = Band({0, 302, 540, 100});
   std::vector<SDL_Rect> areas;
   ASSERT_TRUE(DrawDamage::ChangedAreas({before, band}, {before, moved}, {540, 960}, areas));
   ASSERT_EQ(areas.size(), 2u);
@@ -124,16 +134,10 @@ TEST(DrawDamage, AMovedBandEdgeRedrawsOnlyTheRowsBetweenTheEdges) {
 // The breathing backdrop is wider than the screen: drifting sideways and down at once, its bands
 // change only rows on the screen, never the whole frame.
 TEST(DrawDamage, ABandWiderThanTheTargetMovingSidewaysAndDownRedrawsOnlyRows) {
-  DrawOp clear;
-  clear.kind = DrawOp::Kind::Clear;
-  DrawOp band;
-  band.kind = DrawOp::Kind::Box;
-  band.color = {47, 127, 123, 255};
-  band.rect = {-40, 300, 620, 100};
-  DrawOp drifted = band;
-  drifted.rect = {-39, 301, 620, 100};
+  const DrawOp clear = ClearOp();
   std::vector<SDL_Rect> areas;
-  ASSERT_TRUE(DrawDamage::ChangedAreas({clear, band}, {clear, drifted}, {540, 960}, areas));
+  ASSERT_TRUE(DrawDamage::ChangedAreas({clear, Band({-40, 300, 620, 100})}, {clear, Band({-39, 301, 620, 100})},
+                                       {540, 960}, areas));
   ASSERT_EQ(areas.size(), 2u);
   for (const SDL_Rect& area : areas) {
     EXPECT_EQ(area.x, 0);
@@ -143,10 +147,8 @@ TEST(DrawDamage, ABandWiderThanTheTargetMovingSidewaysAndDownRedrawsOnlyRows) {
   // Many bands moving at once stay strips rather than one box around them all.
   std::vector<DrawOp> before{clear}, after{clear};
   for (int i = 0; i < 48; ++i) {
-    band.rect = {-40, i * 20, 620, 20};
-    before.push_back(band);
-    band.rect.y += 1;
-    after.push_back(band);
+    before.push_back(Band({-40, i * 20, 620, 20}));
+    after.push_back(Band({-40, i * 20 + 1, 620, 20}));
   }
   ASSERT_TRUE(DrawDamage::ChangedAreas(before, after, {540, 960}, areas));
   EXPECT_EQ(areas.size(), 95u) << "two rows a band, but the last band's lower edge is off the target";
