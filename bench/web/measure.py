@@ -6,7 +6,7 @@
 - main-thread time of a frame while a finger traces round the ring;
 - the share of a core a still page takes (median of RUNS pages): the whole browser's processor
   time (every Chromium process: page, compositor, display, audio), the page's main-thread task
-  time (the DevTools protocol's), and how often the page puts pixels on its canvas;
+  time (the DevTools protocol's), and how many frames a second put pixels on its canvas;
 - how long a save takes to be durable in IndexedDB (median and worst of SAVES settings saves made
   through the driver, each waited for before the next).
 Usage: bench/web/measure.py [SITE] [DESKTOP_GAME]   (defaults: build/web/site, build/release/apps/glossring)
@@ -28,10 +28,12 @@ from browser_session import Browser, Profile, Site, descendants  # noqa: E402
 
 RUNS = int(os.environ.get("GLOSSRING_BENCH_RUNS", "5"))
 SAVES = int(os.environ.get("GLOSSRING_BENCH_SAVES", "40"))
-# Counts the page's canvas puts, installed before the game draws anything.
-COUNT_PUTS = ("window.glossringPuts = 0; var put = CanvasRenderingContext2D.prototype.putImageData;"
+# Counts the frames that put pixels on the page's canvas (a frame's areas are put in one go),
+# installed before the game draws anything.
+COUNT_PUTS = ("window.glossringPuts = 0; var put = CanvasRenderingContext2D.prototype.putImageData, last = -1e9;"
               "CanvasRenderingContext2D.prototype.putImageData = function () {"
-              " window.glossringPuts++; return put.apply(this, arguments); };")
+              " var now = performance.now(); if (now - last > 4) window.glossringPuts++; last = now;"
+              " return put.apply(this, arguments); };")
 COMPRESSED = {".html", ".js", ".css", ".wasm", ".data", ".webmanifest", ".json"}
 
 
@@ -106,7 +108,7 @@ def processor_seconds(root):
 
 def still_share(browser):
     """While nobody touches the page, once settled: the whole browser's share of a core, the page's
-    main-thread share and its canvas puts a second."""
+    main-thread share and the frames a second that changed its canvas."""
     time.sleep(2.0)
     root = browser.driver.service.process.pid
     whole, task, puts, started = (processor_seconds(root), task_seconds(browser),
@@ -143,7 +145,7 @@ def still_pages(site):
     for menu, runs in menus.items():
         whole, task, puts = (statistics.median(run[i] for run in runs) for i in range(3))
         print(f"  {menu}: whole browser {whole * 100:.1f} % (worst {max(run[0] for run in runs) * 100:.1f} %), "
-              f"page main thread {task * 100:.1f} %, {puts:.1f} canvas puts a second")
+              f"page main thread {task * 100:.1f} %, {puts:.1f} frames a second change the canvas")
 
 
 def durable_saves(site):
