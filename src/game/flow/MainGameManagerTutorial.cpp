@@ -1,8 +1,8 @@
 // MainGameManager: the first-play tutorial. Three steps, each a timed routine that sets the input
 // gates and shows its pointer; the input handlers of the play screen chain them (the player's
 // swipe starts the circle step, the first trace the hint step, the hint button ends it all).
-// It reads the play screen's circle only to place its pointers and to wait for a trace or a
-// match to end; the circle and the bar call back in only through those input handlers.
+// It reads the play screen's circle only to place its pointers, to wait for a trace to end and to
+// await a found word's credit; the circle and the bar call back in only through those input handlers.
 #include "game/flow/MainGameManager.h"
 
 #include "game/play/WordCirlceController.h"
@@ -124,10 +124,17 @@ engine::Task MainGameManager::PlayTipTutorialAsync(float delay) {
   tutorial_.AllowLineWord = false;
   co_await engine::Seconds(delay);
 
-  // These watch the circle's state rather than await a routine: the step waits for the credit of a
-  // found word, not for the whole match, which goes on into the roll-out of a finished level.
+  // The trace ends by the player's hand, not by a routine: that is watched frame by frame.
   while (Circle() && Circle()->LineIsDrawning()) co_await engine::NextFrame{};
-  while (Circle() && Circle()->Matching()) co_await engine::NextFrame{};
+  // A found word's credit is a routine: the step awaits the one the match awaits (not the whole
+  // match, which goes on into the roll-out of a finished level) and, like the match, goes on the
+  // frame after it ended.
+  const WordCirlceController* circle = Circle();
+  const WordItemController* card = circle != nullptr && circle->Matching() ? circle->CurrentWordItem() : nullptr;
+  if (const WordBarController* bar = card != nullptr ? card->AssociatedWordBarController.Get() : nullptr) {
+    co_await bar->ClearingBarRoutine;
+    co_await engine::NextFrame{};
+  }
 
   tutorial_.CurrentTutorialItem = TutorialItem::Tip;
   if (screens_.TipTutorial) {
