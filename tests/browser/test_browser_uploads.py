@@ -116,7 +116,9 @@ class UploadTest(unittest.TestCase):
         self.folder = tempfile.mkdtemp(prefix="glossring-uploads-")
         site = Path(self.folder) / "site"
         copy_site(self.site_folder, site)
-        (site / "analytics.conf").write_text(
+        settings = site / "analytics.conf"
+        settings.unlink(missing_ok=True)  # a link to the built site's own: not to be written through
+        settings.write_text(
             f"key = {KEY}\nproduct-endpoint = {self.collector.url}/product\napp-endpoint = {self.collector.url}/app\n")
         self.site = Site(site)
         self.profile = Profile()

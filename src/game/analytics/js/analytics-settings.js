@@ -1,7 +1,7 @@
-// A page's analytics settings: the file analytics.conf beside the page, in the desktop's format,
-// put where the game reads the desktop's file before the game starts. It is asked for while the
-// game's own files load, so it costs the start nothing; without one (or offline, when the offline
-// copy holds none) events are kept and not uploaded.
+// A page's analytics settings: the file analytics.conf beside the page (part of the offline copy),
+// in the desktop's format, put where the game reads the desktop's file before the game starts. It
+// is asked for while the game's own files load, so it costs the start nothing; without one events
+// are kept and not uploaded.
 (function () {
   var FOLDER = '/home/web_user/.config/glossring';  // ~/.config/glossring under emscripten's HOME
   var asked = typeof fetch === 'function'
