@@ -2,7 +2,7 @@
 questionnaire, a level is played by touch, progress survives a reload, a tab closed right after
 a found word, a browser killed right after one, the network going away and a second tab; the page
 follows the phone turning; sound starts at the first touch; the play screen looks as the desktop
-build's offscreen render of the same frame.
+build's offscreen render of the same frame; analytics uploads (test_browser_uploads).
 Usage: test_browser_build.py SITE_FOLDER DESKTOP_GAME"""
 import json
 import os
@@ -15,6 +15,7 @@ from pathlib import Path
 
 import game_moves as moves
 from browser_session import Browser, Profile, Site
+from test_browser_uploads import UploadTest
 
 SITE = None
 DESKTOP_GAME = None
@@ -356,4 +357,5 @@ if __name__ == "__main__":
     if len(sys.argv) < 3:
         sys.exit(__doc__)
     SITE, DESKTOP_GAME = sys.argv[1], sys.argv[2]
+    UploadTest.site_folder = SITE
     unittest.main(argv=[sys.argv[0]] + sys.argv[3:], verbosity=2)

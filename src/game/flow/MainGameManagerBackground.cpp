@@ -25,7 +25,7 @@ engine::Task MainGameManager::PlayBackgroundAsync() {
   engine::Tween scale;
   bool outward = false;
   double due = 0.0;
-  while (MainBackGround) {
+  while (screens_.MainBackGround) {
     // With motion reduced the backdrop stands where it is until the player asks for motion again.
     if (!engine::tween::ReducedMotion()) {
       if (!scale.IsPlaying()) {
@@ -33,8 +33,8 @@ engine::Task MainGameManager::PlayBackgroundAsync() {
         // cycle's on purpose.
         outward = !outward;
         engine::TweenRunner* previous = engine::TweenRunner::SetCurrent(&breathing);
-        if (outward) engine::tween::ShakePosition(MainBackGround, 500.0f, 2.0f, drift);
-        scale = engine::tween::Scale(MainBackGround, outward ? 1.25f : 1.0f, 125.0f);
+        if (outward) engine::tween::ShakePosition(screens_.MainBackGround, 500.0f, 2.0f, drift);
+        scale = engine::tween::Scale(screens_.MainBackGround, outward ? 1.25f : 1.0f, 125.0f);
         engine::TweenRunner::SetCurrent(previous);
         breathing.Step(0.0);  // starts now rather than a step later
       }
