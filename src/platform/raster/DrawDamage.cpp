@@ -9,7 +9,8 @@ namespace {
 
 // Anti-aliased edges, round caps and turned corners may reach this far past an operation's box.
 constexpr int kMargin = 2;
-// More separate areas than this are drawn as one box around them all.
+// More separate areas than this are drawn as one box around them all. The breathing backdrop
+// moving all its bands gives two one-row strips a band: far cheaper one by one than the box.
 constexpr std::size_t kMostAreas = 128;
 // Areas covering more of the target than this are not worth drawing one by one.
 constexpr double kMostShare = 0.6;
