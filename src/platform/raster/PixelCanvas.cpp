@@ -333,9 +333,9 @@ inline float Outside(const Segment& g, const PixelCanvas::SegmentFrame& f, float
   return across - (g.radiusA + (g.radiusB - g.radiusA) * along / f.length);
 }
 
-// The segment's colour tk along it (0..256), scaled by its coverage k of the pixel (0..256).
-inline std::uint32_t Shade(const PixelCanvas::SegmentFrame& f, std::uint32_t k, std::uint32_t tk) {
-  const std::uint32_t color = f.ca == f.cb ? f.ca : Scale(f.ca, 256u - tk) + Scale(f.cb, tk);
+// The colour tk along a segment from ca to cb (tk 0..256), scaled by its coverage k (0..256).
+inline std::uint32_t Shade(std::uint32_t ca, std::uint32_t cb, std::uint32_t k, std::uint32_t tk) {
+  const std::uint32_t color = ca == cb ? ca : Scale(ca, 256u - tk) + Scale(cb, tk);
   return k < 256u ? Scale(color, k) : color;
 }
 
@@ -346,58 +346,54 @@ inline void Put(std::uint32_t& pixel, std::uint32_t color) {
 
 }  // namespace
 
+template <bool kMasked>
 void PixelCanvas::DrawSegmentRow(const Segment& g, const SegmentFrame& f, int y, const MaskedColumns& masked) {
   const float fy = static_cast<float>(y) + 0.5f - g.a.y;
   const auto [x0, x1] = ColumnsInReach(f, g, fy, left_, right_);
   if (x0 >= x1) return;
   std::uint32_t* row = Row(y);
-  const bool uniform = f.ca == f.cb;
-  // The coverage k of pixel x and how far along the segment tk, both 0..256; false off it.
-  const auto cover = [&](int x, std::uint32_t& k, std::uint32_t& tk) {
-    const float fx = static_cast<float>(x) + 0.5f - g.a.x;
-    const float along = fx * f.ux + fy * f.uy;
-    const float coverage = 0.5f - Outside(g, f, fx, fy, along);
-    if (coverage <= 0.0f) return false;
-    tk = uniform ? 0u : static_cast<std::uint32_t>(std::clamp(along / f.length, 0.0f, 1.0f) * 256.0f);
-    k = coverage < 1.0f ? static_cast<std::uint32_t>(coverage * 256.0f) : 256u;
-    return true;
-  };
-  const auto blend = [&](int first, int last) {
-    std::uint32_t k = 0;
-    std::uint32_t tk = 0;
-    for (int x = first; x < last; ++x) {
-      if (cover(x, k, tk)) Put(row[x], Shade(f, k, tk));
+  const std::uint32_t ca = f.ca;
+  const std::uint32_t cb = f.cb;
+  const bool uniform = ca == cb;
+  // Pixels [first, last) one by one, by their coverage and how far along the segment they lie:
+  // those in columns another segment may share are marked in the mask, the rest blended.
+  // Inlined, so that the plain path keeps no trace of the mask.
+  const auto pixels = [&](int first, int last) __attribute__((always_inline)) {
+    int masked0 = last;
+    int masked1 = last;
+    if constexpr (kMasked) {
+      masked0 = std::clamp(masked.first, first, last);
+      masked1 = std::clamp(masked.last, masked0, last);
+      masked.mask->Touch(y, masked0, masked1);
     }
-  };
-  const auto mark = [&](int first, int last) {
-    if (first >= last) return;
-    masked.mask->Touch(y, first, last);
-    std::uint32_t k = 0;
-    std::uint32_t tk = 0;
     for (int x = first; x < last; ++x) {
-      if (cover(x, k, tk)) masked.mask->Mark(x, y, CoverageMask::Pack(k, masked.shape, tk));
+      const float fx = static_cast<float>(x) + 0.5f - g.a.x;
+      const float along = fx * f.ux + fy * f.uy;
+      const float coverage = 0.5f - Outside(g, f, fx, fy, along);
+      if (coverage <= 0.0f) continue;
+      const auto tk = uniform ? 0u : static_cast<std::uint32_t>(std::clamp(along / f.length, 0.0f, 1.0f) * 256.0f);
+      const auto k = coverage < 1.0f ? static_cast<std::uint32_t>(coverage * 256.0f) : 256u;
+      if (kMasked && x >= masked0 && x < masked1) {
+        masked.mask->Mark(x, y, CoverageMask::Pack(k, masked.shape, tk));
+      } else {
+        Put(row[x], Shade(ca, cb, k, tk));
+      }
     }
-  };
-  // Columns [first, last) one by one: those another segment may share go to the mask.
-  const auto pixels = [&](int first, int last) {
-    const int masked0 = std::clamp(masked.first, first, last);
-    const int masked1 = std::clamp(masked.last, masked0, last);
-    blend(first, masked0);
-    mark(masked0, masked1);
-    blend(masked1, last);
   };
   // A segment of one colour is solid well inside its edges: that run needs no per-pixel
   // coverage, and an opaque one goes straight to the pixels.
   const auto [solid0, solid1] = SolidRun(g, f, uniform, fy, x0, x1);
   pixels(x0, solid0);
-  if ((f.ca >> 24) == 255u) {
-    std::fill(row + solid0, row + solid1, f.ca);
-  } else {
+  if ((ca >> 24) == 255u) {
+    std::fill(row + solid0, row + solid1, ca);
+  } else if constexpr (kMasked) {
     const int masked0 = std::clamp(masked.first, solid0, solid1);
     const int masked1 = std::clamp(masked.last, masked0, solid1);
-    BlendColorRow(row + solid0, f.ca, masked0 - solid0);
-    if (masked0 < masked1) masked.mask->MarkRun(y, masked0, masked1, CoverageMask::Pack(256u, masked.shape, 0u));
-    BlendColorRow(row + masked1, f.ca, solid1 - masked1);
+    BlendColorRow(row + solid0, ca, masked0 - solid0);
+    masked.mask->MarkRun(y, masked0, masked1, CoverageMask::Pack(256u, masked.shape, 0u));
+    BlendColorRow(row + masked1, ca, solid1 - masked1);
+  } else {
+    BlendColorRow(row + solid0, ca, solid1 - solid0);
   }
   pixels(solid1, x1);
 }
@@ -405,7 +401,7 @@ void PixelCanvas::DrawSegmentRow(const Segment& g, const SegmentFrame& f, int y,
 void PixelCanvas::BlendSegment(const Segment& g) {
   SegmentFrame f;
   if (!Frame(g, top_, bottom_, f)) return;
-  for (int y = f.y0; y < f.y1; ++y) DrawSegmentRow(g, f, y, MaskedColumns{});
+  for (int y = f.y0; y < f.y1; ++y) DrawSegmentRow<false>(g, f, y, MaskedColumns{});
 }
 
 void PixelCanvas::DrawSegment(const Segment& segment) { BlendSegment(segment); }
@@ -436,7 +432,7 @@ void PixelCanvas::DrawSegmentGroup(std::span<const Segment> segments, CoverageMa
     const SegmentFrame& f = group.frames[i];
     for (int y = f.y0; y < f.y1; ++y) {
       const auto [shared0, shared1] = SharedColumns(group, i, y);
-      DrawSegmentRow(segments[i], f, y, MaskedColumns{shared0, shared1, &mask, static_cast<std::uint32_t>(i)});
+      DrawSegmentRow<true>(segments[i], f, y, MaskedColumns{shared0, shared1, &mask, static_cast<std::uint32_t>(i)});
     }
   }
   BlendMask(mask, group.frames);
@@ -461,7 +457,7 @@ void PixelCanvas::BlendMask(CoverageMask& mask, std::span<const SegmentFrame> fr
         x = end - 1;
         continue;
       }
-      Put(row[x], Shade(f, k, CoverageMask::Along(entry)));
+      Put(row[x], Shade(f.ca, f.cb, k, CoverageMask::Along(entry)));
       entry = 0u;
     }
   }

@@ -73,7 +73,8 @@ class PixelCanvas {
   struct MaskedColumns;
   void BlendSegment(const Segment& segment);
   void DrawSegmentGroup(std::span<const Segment> segments, CoverageMask& mask);
-  // Row y of one segment: its pixels blended, but for the masked columns, which are marked.
+  // Row y of one segment: its pixels blended, but for the masked columns (kMasked), which are marked.
+  template <bool kMasked>
   void DrawSegmentRow(const Segment& segment, const SegmentFrame& frame, int y, const MaskedColumns& masked);
   // Blends every pixel the group marked in mask once, in the colour of the segment covering it
   // most, and leaves the mask empty.
