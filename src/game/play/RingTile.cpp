@@ -32,7 +32,7 @@ bool RingTile::AllowLineDraw() const {
 void RingTile::OnPointerDown(const engine::PointerEvent&) {
   if (!AllowLineDraw()) return;
   const MainGameManager* game = MainGameManager::Instance();
-  if (game != nullptr && ((game->PlayingTutorial && !game->AllowLineWord) || game->SwipingDifenitionBar)) return;
+  if (game != nullptr && ((game->PlayingTutorial() && !game->AllowLineWord()) || game->SwipingDifenitionBar())) return;
   Letter->AssociatedWordCirlceController()->PressTile(Letter.Get());
 }
 
