@@ -67,10 +67,12 @@ engine::Task WordBaseManager::SplitAsync() {
 int WordBaseManager::WriterThreads() const { return static_cast<int>(ParallelRangeCount(wordsList.size(), 4096)); }
 
 bool WordBaseManager::WriteDataBaseText(const std::function<bool(std::string_view piece)>& write) {
-  // The records are lent to a database for the writing and taken back, not copied.
+  // The records are lent to a database for the writing and taken back, not copied (the
+  // threads are counted first, while the records are still here to count).
+  const int threads = WriterThreads();
   data::WordBaseManagerDataBase base;
   base.words = std::move(wordsList);
-  const bool written = engine::WriteJsonText(base, write, JsonIndent, WriterThreads());
+  const bool written = engine::WriteJsonText(base, write, JsonIndent, threads);
   wordsList = std::move(base.words);
   return written;
 }
