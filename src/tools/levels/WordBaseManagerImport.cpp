@@ -11,6 +11,12 @@
 #include "tools/levels/WordBaseManager.h"
 
 namespace tools {
+namespace {
+
+// Threads for writing a database's text: a part of a few thousand records each at the least.
+int WriterThreads(std::size_t records) { return static_cast<int>(ParallelRangeCount(records, 4096)); }
+
+}  // namespace
 
 void WordBaseManager::Split() {
   split_.Stop();
@@ -48,28 +54,27 @@ engine::Task WordBaseManager::SplitAsync() {
   // The entries hold their own copies of what they took from the text.
   if (DropTextAfterImport) std::optional<std::string>().swap(WordBaseToDevelop);
   data::WordBaseManagerDataBase base = DictionaryWordBase::FromEntries(importer_.TakeAccepted());
-  wordsList = base.words;
-  if (!wordsList.empty() && HoldDataBaseText) {
+  if (!base.words.empty() && HoldDataBaseText) {
     // Room for the whole text up front (the characters, each record's keys, punctuation and
     // indentation, a little for escapes), so tens of megabytes are not copied as it grows.
     std::size_t characters = 0;
-    for (const auto& word : wordsList) characters += word->word.size() + word->defenition.size() + word->partOfSpeech.size();
+    for (const auto& word : base.words) characters += word->word.size() + word->defenition.size() + word->partOfSpeech.size();
     const std::size_t frame = 96 + (JsonIndent > 0 ? static_cast<std::size_t>(JsonIndent) * 24 : 0);
     std::string json;
-    json.reserve(characters + characters / 32 + wordsList.size() * frame + 64);
+    json.reserve(characters + characters / 32 + base.words.size() * frame + 64);
     AdviseHugePages(json.data(), json.capacity());
     // Records are written on several threads side by side; the text is the same.
-    engine::AppendJsonText(json, base, JsonIndent, WriterThreads());
+    engine::AppendJsonText(json, base, JsonIndent, WriterThreads(base.words.size()));
     dataBaseText_ = std::move(json);
   }
+  // The list takes the records themselves: a copy of the pointers would be megabytes more.
+  wordsList = std::move(base.words);
 }
-
-int WordBaseManager::WriterThreads() const { return static_cast<int>(ParallelRangeCount(wordsList.size(), 4096)); }
 
 bool WordBaseManager::WriteDataBaseText(const std::function<bool(std::string_view piece)>& write) {
   // The records are lent to a database for the writing and taken back, not copied (the
   // threads are counted first, while the records are still here to count).
-  const int threads = WriterThreads();
+  const int threads = WriterThreads(wordsList.size());
   data::WordBaseManagerDataBase base;
   base.words = std::move(wordsList);
   const bool written = engine::WriteJsonText(base, write, JsonIndent, threads);
