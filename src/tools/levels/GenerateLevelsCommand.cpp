@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "data/MainGameManagerDataBase.h"
 #include "data/WordBaseManagerDataBase.h"
@@ -16,6 +17,7 @@
 #include "tools/common/SimulatedRun.h"
 #include "tools/common/ToolFailure.h"
 #include "tools/common/ToolOutput.h"
+#include "tools/common/WordDataBaseInput.h"
 #include "tools/curation/StemCheck.h"
 #include "tools/levels/WordBaseManager.h"
 
@@ -35,7 +37,12 @@ struct GenerateLevelsOptions {
 template <class DataBase>
 void AppendWordsOf(const std::string& path, data::WordBaseManagerDataBase& input) {
   std::string error;
-  std::optional<DataBase> read = ReadContentRecord<DataBase>(path, data::FileKind::WordDataBase, error);
+  std::optional<DataBase> read;
+  if constexpr (std::is_same_v<DataBase, data::WordBaseManagerDataBase>) {
+    read = ReadWordDataBase(path, error);
+  } else {
+    read = ReadContentRecord<DataBase>(path, data::FileKind::WordDataBase, error);
+  }
   if (!read) FailTool(error);
   input.words.insert(input.words.end(), read->words.begin(), read->words.end());
 }
