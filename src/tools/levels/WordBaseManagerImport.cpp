@@ -5,6 +5,7 @@
 #include "platform/base/Text.h"
 #include "tools/common/HugePages.h"
 #include "tools/common/ParallelRanges.h"
+#include "tools/common/WordDataBaseText.h"
 #include "tools/dictionary/ClearExtraSpaces.h"
 #include "tools/dictionary/DictionaryTextDecoder.h"
 #include "tools/dictionary/DictionaryWordBase.h"
@@ -72,12 +73,10 @@ engine::Task WordBaseManager::SplitAsync() {
 }
 
 bool WordBaseManager::WriteDataBaseText(const std::function<bool(std::string_view piece)>& write) {
-  // The records are lent to a database for the writing and taken back, not copied (the
-  // threads are counted first, while the records are still here to count).
-  const int threads = WriterThreads(wordsList.size());
+  // The records are lent to a database for the writing and taken back, not copied.
   data::WordBaseManagerDataBase base;
   base.words = std::move(wordsList);
-  const bool written = engine::WriteJsonText(base, write, JsonIndent, threads);
+  const bool written = WriteWordDataBaseText(base, JsonIndent, write);
   wordsList = std::move(base.words);
   return written;
 }
