@@ -4,7 +4,6 @@
 #include "platform/base/Json.h"
 #include "platform/base/Text.h"
 #include "tools/common/HugePages.h"
-#include "tools/common/ParallelRanges.h"
 #include "tools/common/WordDataBaseText.h"
 #include "tools/dictionary/ClearExtraSpaces.h"
 #include "tools/dictionary/DictionaryTextDecoder.h"
@@ -12,13 +11,6 @@
 #include "tools/levels/WordBaseManager.h"
 
 namespace tools {
-namespace {
-
-// Threads for writing a database's text: a part of a few thousand records each at the least.
-int WriterThreads(std::size_t records) { return static_cast<int>(ParallelRangeCount(records, 4096)); }
-
-}  // namespace
-
 void WordBaseManager::Split() {
   split_.Stop();
   split_ = StartRoutine(SplitAsync());
@@ -64,8 +56,12 @@ engine::Task WordBaseManager::SplitAsync() {
     std::string json;
     json.reserve(characters + characters / 32 + base.words.size() * frame + 64);
     AdviseHugePages(json.data(), json.capacity());
-    // Records are written on several threads side by side; the text is the same.
-    engine::AppendJsonText(json, base, JsonIndent, WriterThreads(base.words.size()));
+    // Records are written on several threads side by side; the text is the same. Appending
+    // never refuses a piece, so the writing cannot fail.
+    static_cast<void>(WriteWordDataBaseText(base, JsonIndent, [&json](std::string_view piece) {
+      json.append(piece);
+      return true;
+    }));
     dataBaseText_ = std::move(json);
   }
   // The list takes the records themselves: a copy of the pointers would be megabytes more.
