@@ -15,7 +15,7 @@
 namespace tools {
 
 // Records formatted by one thread at a time, at the least.
-inline constexpr std::size_t kRecordsPerTextPart = 4096;
+inline constexpr std::size_t kRecordsPerTextPart = 2048;
 
 // Hands the text of base (indent as for engine::WriteJsonText) to write in pieces, in order;
 // false once a write returned false.
