@@ -12,6 +12,7 @@
 #include "data/LevelsDataBase.h"
 #include "platform/base/Json.h"
 #include "tools/common/ContentFileInput.h"
+#include "tools/common/KeepUntilExit.h"
 #include "tools/common/PoolLevelFilter.h"
 #include "tools/common/ProgressBar.h"
 #include "tools/common/SimulatedRun.h"
@@ -85,8 +86,8 @@ void Run(const GenerateLevelsOptions& options) {
   const bool stderrWas = engine::Log::StderrEnabled();
   engine::Log::SetStderrEnabled(options.verbose);
 
-  engine::World world(engine::World::ClockKind::Simulated);
-  auto manager = world.CreateObject("WordBaseManager")->AddComponent<WordBaseManager>();
+  auto world = std::make_shared<engine::World>(engine::World::ClockKind::Simulated);
+  auto manager = world->CreateObject("WordBaseManager")->AddComponent<WordBaseManager>();
   manager->WordDataBase = input;
   manager->JsonIndent = options.indent;
   std::shared_ptr<curation::StemCheck> stems;
@@ -98,7 +99,7 @@ void Run(const GenerateLevelsOptions& options) {
   {
     ProgressBar bar("generate-levels");
     const data::LevelGenerator& generator = manager->Generator();
-    RunWorldUntil(world, [&] { return !manager->GenerationRunning(); },
+    RunWorldUntil(*world, [&] { return !manager->GenerationRunning(); },
                   [&] { bar.Update(SeedsDone(generator), SeedsDue(generator)); });
   }
   engine::Log::SetStderrEnabled(stderrWas);
@@ -129,6 +130,10 @@ void Run(const GenerateLevelsOptions& options) {
   if (ToolStatus written = WriteOutputAtomically(options.output, text + "\n"); !written) {
     FailTool(written.message);
   }
+  // A million records and the levels made of them, read on several threads, are slow to free
+  // one by one: the exit takes them back.
+  KeepUntilExit(std::move(world));
+  KeepUntilExit(std::move(input));
 }
 
 }  // namespace
