@@ -54,7 +54,7 @@ struct PlayScene {
     game->CurrentSelectedLocation = level;
     game->SelectLevel(level->Levels[0], true);
     world->StepFrames(90);
-    WordCirlceController& circle = *game->MainWordCirlceController;
+    WordCirlceController& circle = *game->MainWordCirlceController();
     std::vector<bool> used(circle.Letters.size(), false);
     for (const char letter : std::string("triangle")) {
       for (std::size_t i = 0; i < circle.Letters.size(); ++i) {
@@ -87,7 +87,7 @@ void BM_PlayFrameUpdate(benchmark::State& state) {
     play.Wiggle(frame++);
     play.world->Step();
   }
-  const WordCirlceController& circle = *play.game->MainWordCirlceController;
+  const WordCirlceController& circle = *play.game->MainWordCirlceController();
   if (!circle.LineIsDrawning()) state.SkipWithError("the trace ended during the run");
   state.counters["segments"] = static_cast<double>(
       std::count_if(circle.LineRenderers.begin(), circle.LineRenderers.end(), [](const auto& line) { return line->PositionCount() > 0; }));
@@ -114,7 +114,7 @@ BENCHMARK(BM_PlayFrameOffscreenRender)->Unit(benchmark::kMillisecond);
 // in the frame that delivered the move.
 void BM_MoveShowsInTheSameFrame(benchmark::State& state) {
   PlayScene play;
-  const WordCirlceController& circle = *play.game->MainWordCirlceController;
+  const WordCirlceController& circle = *play.game->MainWordCirlceController();
   // Back and forth through the ring's empty middle, so the finger enters no tile.
   const engine::ScreenRect middle = engine::ScreenRect::Of(*circle.Pivot);
   const float y = middle.centreY;
