@@ -4,6 +4,7 @@
 #include "platform/core/World.h"
 #include "platform/widgets/ScrollView.h"
 #include "scene/look/FlowLook.h"
+#include "scene/look/IconShapes.h"
 #include "scene/MenuScreens.h"
 #include "scene/look/SceneWidgets.h"
 
@@ -30,15 +31,6 @@ engine::Ref<engine::Text> TextLine(const engine::Ref<engine::SceneObject>& paren
 }
 
 // A small bulb: a round glass over a short base, the mark of a word that took hints.
-void Bulb(const engine::Ref<engine::SceneObject>& parent, engine::Vector3 position) {
-  SceneWidgets::Panel(parent, "Glass", position + engine::Vector3{0.0f, 8.0f, 0.0f}, {40.0f, 40.0f}, palette::kAmber,
-                      20.0f)
-      ->SetRaycastTarget(false);
-  SceneWidgets::Panel(parent, "Base", position + engine::Vector3{0.0f, -20.0f, 0.0f}, {20.0f, 14.0f},
-                      palette::kPaperInk, 4.0f)
-      ->SetRaycastTarget(false);
-}
-
 engine::Ref<engine::Button> OpenButton(const engine::Ref<engine::SceneObject>& screen, engine::Vector3 position,
                                        engine::Vector2 size, const engine::Ref<WordJournalController>& journal) {
   auto button = SceneWidgets::LabelledButton(screen, "JournalButton", position, size);
@@ -101,7 +93,7 @@ void JournalScreen::BuildTemplates(WordJournalController& journal) {
   TextLine(entry, "Clue", 44.0f, "Inter-SemiBold", palette::kPaperInk);
   TextLine(entry, "Definition", 40.0f, "Inter-Regular", kDefinitionInk);
   engine::Ref<engine::SceneObject> hints = SceneWidgets::Box(entry, "Hints", {340.0f, 0.0f, 0.0f}, {140.0f, 80.0f});
-  Bulb(hints, {-30.0f, 0.0f, 0.0f});
+  IconShapes::Bulb(hints, {-30.0f, 0.0f, 0.0f}, 56.0f, palette::kAmber, palette::kPaperInk);
   engine::Ref<engine::Text> count = SceneWidgets::Label(hints, "Count", {30.0f, 0.0f, 0.0f}, {70.0f, 80.0f}, 48.0f);
   count->SetColor(palette::kPaperInk);
   count->SetRaycastTarget(false);

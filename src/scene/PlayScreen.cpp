@@ -5,6 +5,7 @@
 #include "platform/core/InputRaycaster.h"
 #include "game/play/WordCirlceController.h"
 #include "scene/look/FlowLook.h"
+#include "scene/look/IconShapes.h"
 #include "scene/look/PlayLook.h"
 #include "scene/PlayScreenCards.h"
 #include "scene/PlayScreenRing.h"
@@ -19,19 +20,16 @@ using namespace playlook;
 constexpr float kTopRow = 860.0f;
 constexpr float kBottomRow = -820.0f;
 
-// A round button with a glyph.
+// A round button; its icon is drawn on it from shapes.
 engine::Ref<engine::Button> RoundButton(const engine::Ref<engine::SceneObject>& parent, std::string name,
-                                        engine::Vector3 position, float diameter, engine::Color face,
-                                        engine::Color ink, const char* glyph, float glyphSize) {
+                                        engine::Vector3 position, float diameter, engine::Color face) {
   engine::Ref<engine::Image> image =
       SceneWidgets::Panel(parent, std::move(name), position, {diameter, diameter}, face, diameter / 2.0f);
-  engine::Ref<engine::SceneObject> object(image->Object());
-  engine::Ref<engine::Button> button = object->AddComponent<engine::Button>();
-  engine::Ref<engine::Text> label = SceneWidgets::Label(object, "Label", {}, {diameter, diameter}, glyphSize, glyph);
-  label->SetFont(kIconFont);
-  label->SetColor(ink);
-  label->SetWrapLines(false);
-  return button;
+  return engine::Ref<engine::SceneObject>(image->Object())->AddComponent<engine::Button>();
+}
+
+engine::Ref<engine::SceneObject> ObjectOf(const engine::Ref<engine::Button>& button) {
+  return engine::Ref<engine::SceneObject>(button->Object());
 }
 
 }  // namespace
@@ -58,10 +56,10 @@ void PlayScreen::Build(const SceneParts& parts) {
 
 void PlayScreen::BuildTopBar(const engine::Ref<engine::SceneObject>& screen,
                              WordCirlceController& circle) {
-  RoundButton(screen, "BackButton", {-450.0f, kTopRow, 0.0f}, kFingerTarget, kDarkButton, engine::Color::White(), "\xE2\x9D\xAE",
-              54.0f);
-  RoundButton(screen, "MenuButton", {-282.0f, kTopRow, 0.0f}, kFingerTarget, kDarkButton, engine::Color::White(), "\xE2\x89\xA1",
-              64.0f);
+  FlowLook::Chevron(ObjectOf(RoundButton(screen, "BackButton", {-450.0f, kTopRow, 0.0f}, kFingerTarget, kDarkButton)), {},
+                    60.0f, engine::Color::White());
+  IconShapes::Bars(ObjectOf(RoundButton(screen, "MenuButton", {-282.0f, kTopRow, 0.0f}, kFingerTarget, kDarkButton)), {},
+                   58.0f, engine::Color::White());
 
   engine::Ref<engine::Image> pill =
       SceneWidgets::Panel(screen, "CoinBar", {360.0f, kTopRow, 0.0f}, {280.0f, 100.0f}, kDarkButton, 50.0f);
@@ -82,16 +80,14 @@ void PlayScreen::BuildTopBar(const engine::Ref<engine::SceneObject>& screen,
 
 void PlayScreen::BuildButtons(const engine::Ref<engine::SceneObject>& screen,
                               const engine::Ref<WordCirlceController>& circle) {
-  auto mix = RoundButton(screen, "MixButton", {-400.0f, kBottomRow, 0.0f}, kFingerTarget, kDarkButton, engine::Color::White(),
-                         "\xE2\x86\xBB", 76.0f);
+  auto mix = RoundButton(screen, "MixButton", {-400.0f, kBottomRow, 0.0f}, kFingerTarget, kDarkButton);
+  IconShapes::MixArrows(ObjectOf(mix), {}, 80.0f, engine::Color::White());
   mix->OnClick().AddListener(circle, &WordCirlceController::MixLetters);
   circle->MixButton = engine::Ref<engine::SceneObject>(mix->Object());
   // The back, menu and hint buttons are bound to the game flow by name, with the other screens' controls.
-  auto hint = RoundButton(screen, "HintButton", {400.0f, kBottomRow, 0.0f}, kFingerTarget, kAmber, kButtonInk, "?", 70.0f);
-  engine::Ref<engine::SceneObject> hintObject(hint->Object());
-  engine::Ref<engine::Text> glyph = SceneWidgets::ButtonLabel(hint);
-  glyph->Object()->SetLocalPosition({0.0f, 14.0f, 0.0f});
-  glyph->SetFont(kLetterFont);
+  auto hint = RoundButton(screen, "HintButton", {400.0f, kBottomRow, 0.0f}, kFingerTarget, kAmber);
+  engine::Ref<engine::SceneObject> hintObject = ObjectOf(hint);
+  IconShapes::Bulb(hintObject, {0.0f, 18.0f, 0.0f}, 58.0f, kButtonInk, kButtonInk);
   engine::Ref<engine::Text> price = SceneWidgets::Label(hintObject, "Price", {0.0f, -38.0f, 0.0f}, {140.0f, 40.0f}, 30.0f,
                                                         std::to_string(MainGameManager::HintPrice));
   price->SetFont(kLetterFont);

@@ -1,7 +1,7 @@
 """The browser build in headless Chromium, in both languages: the page starts on the
 questionnaire, a level is played by touch, progress survives a reload, a tab closed right after
 a found word, the network going away and a second tab; the play screen looks as the desktop
-build's offscreen render of the same frame.
+build's offscreen render of the same frame; analytics uploads (test_browser_uploads).
 Usage: test_browser_build.py SITE_FOLDER DESKTOP_GAME"""
 import json
 import os
@@ -14,6 +14,7 @@ from pathlib import Path
 
 import game_moves as moves
 from browser_session import Browser, Profile, Site
+from test_browser_uploads import UploadTest
 
 SITE = None
 DESKTOP_GAME = None
@@ -253,4 +254,5 @@ if __name__ == "__main__":
     if len(sys.argv) < 3:
         sys.exit(__doc__)
     SITE, DESKTOP_GAME = sys.argv[1], sys.argv[2]
+    UploadTest.site_folder = SITE
     unittest.main(argv=[sys.argv[0]] + sys.argv[3:], verbosity=2)

@@ -6,6 +6,8 @@
 
 #include "game/analytics/AnalyticsSettings.h"
 #include "game/analytics/EventJournal.h"
+#include "game/analytics/EventUploader.h"
+#include "game/analytics/FrameUploader.h"
 #include "game/analytics/HttpPoster.h"
 #include "game/analytics/SecretText.h"
 #include "platform/base/Log.h"
@@ -130,9 +132,9 @@ bool AnalyticsClient::Initialize(const std::optional<std::string>& key) {
 }
 
 void AnalyticsClient::StartUploads(const std::optional<std::string>& key) {
-  // The endpoint is judged by the worker: that loads libcurl, which the frame loop must not wait for.
+  // A worker judges its endpoint itself: that loads libcurl, which the frame loop must not wait for.
   if (endpoint_.empty() || uploader_) return;
-  EventUploader::Options options;
+  UploadOptions options;
   options.endpoint = endpoint_;
   // The one copy of the key the process keeps: the header the uploader sends.
   if (key) {
@@ -141,9 +143,15 @@ void AnalyticsClient::StartUploads(const std::optional<std::string>& key) {
     header.append("X-Api-Key: ").append(*key);
     options.headers.push_back(std::move(header));
   }
-  // The uploader writes events waiting in memory from its own thread, where a wait costs no frame.
-  options.beforeAttempt = [this] { WriteWaiting(); };
-  uploader_ = std::make_unique<EventUploader>(outbox_, ServiceName(service_), std::move(options));
+  if (HttpPoster::AnswersLater()) {
+    // From the frame loop: a few waiting events a frame, as LogEvent writes them.
+    options.beforeAttempt = [this] { WriteWaiting(false, 16); };
+    uploader_ = std::make_unique<FrameUploader>(outbox_, ServiceName(service_), std::move(options));
+  } else {
+    // The uploader writes events waiting in memory from its own thread, where a wait costs no frame.
+    options.beforeAttempt = [this] { WriteWaiting(); };
+    uploader_ = std::make_unique<EventUploader>(outbox_, ServiceName(service_), std::move(options));
+  }
   uploader_->Start();
 }
 

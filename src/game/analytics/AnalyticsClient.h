@@ -1,7 +1,8 @@
 #pragma once
 // Our own client for one analytics service. An event it receives is first written to the outbox
 // (durable before the call returns, so it survives a crash or the program ending right after),
-// then, when the service has an upload endpoint, sent by an uploader on its own thread. When the
+// then, when the service has an upload endpoint, sent by an uploader: on its own thread, or from
+// the frame loop where a post answers later (the browser's fetch). When the
 // outbox cannot take it now (a full disk, a lock another process holds) the event waits in
 // memory, the newest ones kept, and is written by the uploader or with a later event; the frame
 // never waits for it longer than for a store write.
@@ -14,7 +15,7 @@
 #include <string>
 
 #include "game/analytics/EventRecord.h"
-#include "game/analytics/EventUploader.h"
+#include "game/analytics/UploadRules.h"
 #include "platform/store/Outbox.h"
 
 namespace analytics {
@@ -53,7 +54,7 @@ class AnalyticsClient {
   // Writes at most `most` waiting events to the outbox, oldest first, until one fails. Without
   // mayWait it does nothing while another thread is writing them (the frame must not queue up).
   void WriteWaiting(bool mayWait = true, std::size_t most = WaitingCapacity);
-  EventUploader* Uploader() const { return uploader_.get(); }
+  ChannelUploader* Uploader() const { return uploader_.get(); }
 
  private:
   void StartUploads(const std::optional<std::string>& key);
@@ -61,7 +62,7 @@ class AnalyticsClient {
   Service service_;
   std::shared_ptr<engine::Outbox> outbox_;
   std::string endpoint_;
-  std::unique_ptr<EventUploader> uploader_;
+  std::unique_ptr<ChannelUploader> uploader_;
   bool logging_ = false;
   bool on_ = false;
   struct WaitingEvent {

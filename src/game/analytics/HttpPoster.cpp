@@ -140,4 +140,12 @@ HttpPoster::Reply HttpPoster::Post(const std::string& url, const std::vector<std
   return reply;
 }
 
+// libcurl blocks the worker it runs on; nothing here answers later.
+bool HttpPoster::AnswersLater() { return false; }
+
+std::unique_ptr<HttpPoster::Pending> HttpPoster::Start(const std::string&, const std::vector<std::string>&,
+                                                       const std::string&) {
+  return nullptr;
+}
+
 }  // namespace analytics

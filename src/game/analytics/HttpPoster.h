@@ -1,9 +1,13 @@
 #pragma once
-// Posts one JSON body to an upload endpoint with libcurl. Only https endpoints are taken, and
-// plain http only to this machine's loopback address (a local test server); no redirect is
-// followed and certificates are checked. Headers may hold secrets: nothing here logs them.
+// Posts one JSON body to an upload endpoint: with libcurl on the desktop, blocking a worker
+// thread; with the page's fetch in the browser, answering on a later frame. Only https endpoints
+// are taken, and plain http only to this machine's loopback address (a local test server); no
+// redirect is followed and certificates are checked. Headers may hold secrets: nothing here logs
+// them.
 
 #include <atomic>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +33,20 @@ class HttpPoster {
   // Posts body; a transfer stops early once cancel becomes true.
   static Reply Post(const std::string& url, const std::vector<std::string>& headers, const std::string& body,
                     const std::atomic<bool>& cancel);
+
+  // A post on its way, asked for its answer once a frame; dropping it gives up the transfer.
+  class Pending {
+   public:
+    virtual ~Pending() = default;
+    // The reply once it came (status 0: no answer), nothing while the post is on its way.
+    virtual std::optional<Reply> Answer() = 0;
+  };
+  // Whether posts here answer later (the page's fetch; no thread to block) rather than block.
+  static bool AnswersLater();
+  // Starts a post without waiting for it; nullptr where posts block (see Post) or the endpoint
+  // is not allowed.
+  static std::unique_ptr<Pending> Start(const std::string& url, const std::vector<std::string>& headers,
+                                        const std::string& body);
 };
 
 }  // namespace analytics

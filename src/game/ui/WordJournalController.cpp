@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "game/flow/InstanceSlot.h"
 #include "game/flow/LevelManager.h"
@@ -10,6 +11,7 @@
 #include "game/ui/PlayerPreferences.h"
 #include "platform/base/Text.h"
 #include "platform/core/World.h"
+#include "platform/widgets/TextMetrics.h"
 
 ENGINE_REFS(WordJournalController, Screen, View, Content, EmptyLabel, ChapterTemplate, EntryTemplate, rows_, from_)
 
@@ -23,6 +25,7 @@ constexpr float kWordHeight = 84.0f;
 constexpr float kEntryGap = 30.0f;
 constexpr float kLineGap = 10.0f;
 constexpr float kLineRoom = 1.06f;
+constexpr float kWrapRoom = 0.95f;
 
 bool Russian() {
   const LanguageManager* language = LanguageManager::Instance();
@@ -41,9 +44,27 @@ float Fill(const engine::Ref<engine::Text>& label, const std::string& text, floa
   label->SetText(text);
   label->SetFontSize(label->FontSize() * scale);
   engine::SceneObject& object = *label->Object();
-  const float height = text.empty() ? 0.0f : label->PreferredSize().y * kLineRoom + label->FontSize() * 0.25f;
+  // Measured a little narrower than the box: a window draws the font at a whole pixel size, a
+  // little wider than the design size may be, and a line that breaks later there must not
+  // leave the box short of a line.
+  engine::TextLayoutRequest request;
+  request.text = text;
+  request.font = label->Font();
+  request.fontSize = label->FontSize();
+  request.wrapWidth = label->WrapLines() ? object.Size().x * kWrapRoom : 0.0f;
+  const float height = text.empty() ? 0.0f : engine::TextMetrics::Measure(request).y * kLineRoom + label->FontSize() * 0.25f;
   object.SetSize({object.Size().x, height});
   return height;
+}
+
+// Where a definition has one part only (most of the Russian dictionary's), the card's clue is that
+// whole definition: printing it again below would show the player the same words twice.
+bool RepeatsClue(const data::JournalEntry& entry) {
+  auto plain = [](std::string_view text) {
+    while (!text.empty() && (text.back() == '.' || text.back() == ' ')) text.remove_suffix(1);
+    return engine::text::ToLower(text);
+  };
+  return entry.definition.empty() || plain(entry.definition) == plain(entry.clue);
 }
 
 void PlaceTop(const engine::Ref<engine::Text>& label, float top) {
@@ -143,13 +164,17 @@ float WordJournalController::AddChapter(std::size_t first, std::size_t end, floa
     if (language != nullptr) language->SetLanguageFont(word);
     const float wordHeight = std::max(kWordHeight * textScale, Fill(word, engine::text::ToUpper(entry.word), textScale));
     const float clueHeight = Fill(LabelOf(row, "Clue"), entry.clue, textScale);
-    const float definitionHeight = Fill(LabelOf(row, "Definition"), entry.definition, textScale);
+    engine::Ref<engine::Text> definition = LabelOf(row, "Definition");
+    const bool repeats = RepeatsClue(entry);
+    if (definition) definition->Object()->SetActive(!repeats);
+    const float definitionHeight = repeats ? 0.0f : Fill(definition, entry.definition, textScale);
+    const float definitionGap = repeats ? 0.0f : kLineGap;
     engine::Ref<engine::SceneObject> hints = row->FindChild("Hints");
     if (hints) {
       hints->SetActive(entry.hints > 0);
       if (engine::Ref<engine::Text> count = LabelOf(hints, "Count")) count->SetText(std::to_string(entry.hints));
     }
-    const float height = wordHeight + kLineGap + clueHeight + kLineGap + definitionHeight;
+    const float height = wordHeight + kLineGap + clueHeight + definitionGap + definitionHeight;
     row->SetSize({row->Size().x, height});
     // Inside the row, from its top down: the word (with the hint mark beside it), clue, definition.
     const float rowTop = height / 2.0f;
@@ -161,7 +186,7 @@ float WordJournalController::AddChapter(std::size_t first, std::size_t end, floa
       hints->SetLocalPosition(mark);
     }
     PlaceTop(LabelOf(row, "Clue"), rowTop - wordHeight - kLineGap);
-    PlaceTop(LabelOf(row, "Definition"), rowTop - wordHeight - kLineGap - clueHeight - kLineGap);
+    PlaceTop(definition, rowTop - wordHeight - kLineGap - clueHeight - definitionGap);
     inner += kEntryGap;
     placed.push_back({row, inner});
     inner += height;

@@ -46,7 +46,6 @@ inline constexpr engine::Color kSecondary{1.0f, 1.0f, 1.0f, 0.18f};
 inline constexpr engine::Color kDarkButton = Hex(0x173B48, 0.92f);
 
 inline constexpr const char* kLetterFont = "Comfortaa-Bold";
-inline constexpr const char* kIconFont = "DejaVuSans-Bold";
 
 // The ring: centre, disc radius, and the scale that puts a tile of radius 35 at 270 pixels.
 inline constexpr engine::Vector3 kRingCentre{0.0f, -430.0f, 0.0f};

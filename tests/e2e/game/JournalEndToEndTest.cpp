@@ -85,6 +85,24 @@ TEST(JournalEndToEndTest, FoundWordsShowClueDefinitionAndHintsOpeningOnTheNewest
   EXPECT_LT(answers[6]["journal"]["y"].get<double>(), newest) << "a finger pulls the older words into view";
 }
 
+// A definition of one part is the card's clue whole (most Russian ones): the row shows it once.
+TEST(JournalEndToEndTest, ADefinitionThatOnlyRepeatsTheClueIsNotShownTwice) {
+  Json chapter = FinishedChapter(1);
+  Json& words = chapter["Levels"][0]["words"];
+  words[1]["word"] = "abzz";  // gone from the file: its stored two-part text stays
+  words[1]["defenition"] = "a short clue; and more besides.";
+  DriverSession session;
+  session.Store("Player", Profile(Json::array({chapter})));
+  const auto answers = session.Run({"frames 2", "tap JournalButton", "state", "text Definition"}, kChapters);
+  ASSERT_EQ(answers.size(), 4u) << session.Errors();
+  const Json& entries = answers[2]["journal"]["entries"];
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[0]["clue"], "The word abcd");
+  EXPECT_EQ(entries[0]["definition"], "the word abcd") << "the driver still reports both";
+  EXPECT_EQ(answers[3]["text"], "a short clue; and more besides.")
+      << "the first row's repeated definition is hidden, the second's is the first one shown";
+}
+
 TEST(JournalEndToEndTest, ALevelMenuOpensTheJournalAndGetsItBack) {
   DriverSession session;
   session.Store("Player", Profile(Json::array({FinishedChapter(1)})));
