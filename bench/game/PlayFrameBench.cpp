@@ -26,7 +26,7 @@ void BM_PlayFrameUpdate(benchmark::State& state) {
     play.Wiggle(frame++);
     play.world->Step();
   }
-  const WordCirlceController& circle = *play.game->MainWordCirlceController;
+  const WordCirlceController& circle = *play.game->MainWordCirlceController();
   if (!circle.LineIsDrawning()) state.SkipWithError("the trace ended during the run");
   state.counters["segments"] = static_cast<double>(
       std::count_if(circle.LineRenderers.begin(), circle.LineRenderers.end(), [](const auto& line) { return line->PositionCount() > 0; }));
@@ -53,7 +53,7 @@ BENCHMARK(BM_PlayFrameOffscreenRender)->Unit(benchmark::kMillisecond);
 // in the frame that delivered the move.
 void BM_MoveShowsInTheSameFrame(benchmark::State& state) {
   PlayScene play;
-  const WordCirlceController& circle = *play.game->MainWordCirlceController;
+  const WordCirlceController& circle = *play.game->MainWordCirlceController();
   // Back and forth through the ring's empty middle, so the finger enters no tile.
   const engine::ScreenRect middle = engine::ScreenRect::Of(*circle.Pivot);
   const float y = middle.centreY;

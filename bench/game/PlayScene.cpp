@@ -38,7 +38,7 @@ PlayScene::PlayScene() {
   game->CurrentSelectedLocation = level;
   game->SelectLevel(level->Levels[0], true);
   world->StepFrames(90);
-  WordCirlceController& circle = *game->MainWordCirlceController;
+  WordCirlceController& circle = *game->MainWordCirlceController();
   std::vector<bool> used(circle.Letters.size(), false);
   for (const char letter : std::string("triangle")) {
     for (std::size_t i = 0; i < circle.Letters.size(); ++i) {

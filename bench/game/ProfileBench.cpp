@@ -73,19 +73,30 @@ void BM_SaveFullProfile(benchmark::State& state) {
     store = engine::KeyValueStore::OpenInMemory();
   }
   engine::KeyValueStore::SetCurrent(store.get());
+  // The controller reads the full profile from the store at start-up, as the game does.
+  if (!store->Set(MainGameManager::PlayerKey, engine::ToJsonText(*FullProfile(chapters)))) {
+    state.SkipWithError("the full profile is not stored");
+    engine::KeyValueStore::SetCurrent(nullptr);
+    return;
+  }
   engine::World world;
   auto game = world.CreateObject("GameManager")->AddComponent<MainGameManager>();
-  game->Player = FullProfile(chapters);
+  world.Step();
+  if (!game->Player() || game->Player()->ProgressedLocations.size() != chapters->Locations.size()) {
+    state.SkipWithError("the full profile does not load");
+    engine::KeyValueStore::SetCurrent(nullptr);
+    return;
+  }
 
   // Every save follows a change, as in play (a coin earned, a word found in turn): saving the
   // same bytes again would let SQLite skip the write and its sync altogether.
   std::vector<std::shared_ptr<data::SerializedWord>> words;
-  for (const auto& chapter : game->Player->ProgressedLocations) {
+  for (const auto& chapter : game->Player()->ProgressedLocations) {
     for (const auto& level : chapter->Levels) words.insert(words.end(), level->words.begin(), level->words.end());
   }
   std::size_t turn = 0;
   for (auto _ : state) {
-    game->Player->Coins += 1;
+    game->Player()->Coins += 1;
     if (!words.empty()) {
       auto& word = *words[turn++ % words.size()];
       word.wordPassed = !word.wordPassed;

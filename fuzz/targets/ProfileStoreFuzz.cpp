@@ -53,10 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::World world(engine::World::ClockKind::Simulated);
     auto game = world.CreateObject("GameManager")->AddComponent<MainGameManager>();
     world.Step();
-    if (!game->Player) fuzz::Fail("start-up gave no profile");
-    if (game->Player->Coins < 0 || game->Player->Coins > MainGameManager::MaxCoins) fuzz::Fail("coins out of bounds");
+    if (!game->Player()) fuzz::Fail("start-up gave no profile");
+    if (game->Player()->Coins < 0 || game->Player()->Coins > MainGameManager::MaxCoins) fuzz::Fail("coins out of bounds");
     game->SavePlayerProgress();
-    const std::string saved = engine::ToJsonText(*game->Player);
+    const std::string saved = engine::ToJsonText(*game->Player());
     if (outcome.store->Get(MainGameManager::PlayerKey) != saved && !outcome.store->HasPendingWrites()) {
       fuzz::Fail("the saved profile does not read back");
     }

@@ -27,8 +27,8 @@ void UseLanguageFont(const engine::Ref<engine::SceneObject>& root, const Languag
 }  // namespace
 
 void FlowBindings::Bind(const SceneParts& parts) {
-  if (parts.game->MainWordCirlceController) {
-    engine::Ref<engine::SceneObject> play(parts.game->MainWordCirlceController->Object());
+  if (parts.game->MainWordCirlceController()) {
+    engine::Ref<engine::SceneObject> play(parts.game->MainWordCirlceController()->Object());
     BindButton(play, "MenuButton", parts.game, &MainGameManager::ShowMainMenuPopup);
     BindButton(play, "HintButton", parts.game, &MainGameManager::ShowBuyTipPopup);
     BindButton(play, "BackButton", parts.game, &MainGameManager::ReturnToLocationMenu);

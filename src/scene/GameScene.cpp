@@ -80,18 +80,18 @@ void BuildBackdrop(const SceneParts& parts) {
                         engine::Color::Lerp(playlook::kBackgroundTop, playlook::kBackgroundBottom, t))
         ->SetRaycastTarget(false);
   }
-  parts.game->MainBackGround = backdrop;
-  parts.game->MainBackGroundFade =
+  parts.game->Screens().MainBackGround = backdrop;
+  parts.game->Screens().MainBackGroundFade =
       SceneWidgets::Panel(parts.canvas, "BackgroundFade", {}, kCanvas, {1.0f, 1.0f, 1.0f, 0.0f});
-  parts.game->MainBackGroundFade->SetRaycastTarget(false);
+  parts.game->MainBackGroundFade()->SetRaycastTarget(false);
 }
 
 void BuildReadouts(const SceneParts& parts) {
-  parts.game->FPS = SceneWidgets::Label(parts.canvas, "FPS", {440.0f, 920.0f, 0.0f}, {180.0f, 60.0f}, 32.0f);
-  parts.game->FPS->Object()->SetActive(false);
-  parts.game->DebugLine =
+  parts.game->Screens().FPS = SceneWidgets::Label(parts.canvas, "FPS", {440.0f, 920.0f, 0.0f}, {180.0f, 60.0f}, 32.0f);
+  parts.game->FPS()->Object()->SetActive(false);
+  parts.game->Screens().DebugLine =
       SceneWidgets::Label(parts.canvas, "DebugLine", {0.0f, -930.0f, 0.0f}, {1040.0f, 50.0f}, 24.0f);
-  parts.game->DebugLine->Object()->SetActive(false);
+  parts.game->DebugLine()->Object()->SetActive(false);
 }
 
 // The player's text size reaches the menus, the popups and the definition cards (the Words
@@ -100,7 +100,7 @@ void ScaleText(const SceneParts& parts) {
   auto scaler = parts.canvas->AddComponent<TextScaleLook>();
   // The chapter and level buttons keep their numbers' size: already large, they fill their discs.
   scaler->Roots = {parts.canvas->FindChild("Menus"), parts.canvas->FindChild("Popups")};
-  if (parts.game->MainWordCirlceController) scaler->Roots.push_back(parts.game->MainWordCirlceController->DefenitionBar);
+  if (parts.game->MainWordCirlceController()) scaler->Roots.push_back(parts.game->MainWordCirlceController()->DefenitionBar);
 }
 
 }  // namespace

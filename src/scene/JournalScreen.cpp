@@ -73,9 +73,9 @@ void JournalScreen::Build(const SceneParts& parts, const engine::Ref<engine::Sce
 
   // From the main menu, under Settings; from a chapter's level menu, under its levels.
   parts.language->JournalButtonLabel =
-      SceneWidgets::ButtonLabel(OpenButton(parts.game->MainMenu, {0.0f, -420.0f, 0.0f}, kJournalButton, journal));
+      SceneWidgets::ButtonLabel(OpenButton(parts.game->MainMenu(), {0.0f, -420.0f, 0.0f}, kJournalButton, journal));
   parts.language->LevelMenuJournalButtonLabel = SceneWidgets::ButtonLabel(
-      OpenButton(parts.game->LocationMenu, {0.0f, -620.0f, 0.0f}, kLevelMenuJournalButton, journal));
+      OpenButton(parts.game->LocationMenu(), {0.0f, -620.0f, 0.0f}, kLevelMenuJournalButton, journal));
 }
 
 void JournalScreen::BuildTemplates(WordJournalController& journal) {

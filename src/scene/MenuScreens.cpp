@@ -48,7 +48,7 @@ void MenuScreens::Backdrop(const engine::Ref<engine::SceneObject>& screen) {
 
 void MenuScreens::Build(const SceneParts& parts) {
   engine::Ref<engine::SceneObject> menus = SceneWidgets::Box(parts.canvas, "Menus", {}, kCanvas);
-  parts.game->MainMenuGraphicRaycaster = menus->AddComponent<engine::InputRaycaster>();
+  parts.game->Screens().MainMenuGraphicRaycaster = menus->AddComponent<engine::InputRaycaster>();
   BuildMainMenu(parts, menus);
   BuildLocationsMenu(parts, menus);
   BuildLocationMenu(parts, menus);
@@ -89,7 +89,7 @@ void MenuScreens::BuildMainMenu(const SceneParts& parts, const engine::Ref<engin
   parts.language->SettingsButtonLabel = SceneWidgets::ButtonLabel(settings);
   parts.language->QuitButtonLabel = SceneWidgets::ButtonLabel(quit);
   screen->SetActive(false);
-  parts.game->MainMenu = screen;
+  parts.game->Screens().MainMenu = screen;
 }
 
 void MenuScreens::BuildLocationsMenu(const SceneParts& parts, const engine::Ref<engine::SceneObject>& menus) {
@@ -118,14 +118,14 @@ void MenuScreens::BuildLocationsMenu(const SceneParts& parts, const engine::Ref<
   FlowLook::Chevron(engine::Ref<engine::SceneObject>(back->Object()), {}, 64.0f, engine::Color::White());
   back->OnClick().AddListener(parts.game, &MainGameManager::BackToMainMenu);
   screen->SetActive(false);
-  parts.game->LocationsMenu = screen;
-  parts.game->LocationsMenuContent = content;
+  parts.game->Screens().LocationsMenu = screen;
+  parts.game->Screens().LocationsMenuContent = content;
 }
 
 void MenuScreens::BuildLocationMenu(const SceneParts& parts, const engine::Ref<engine::SceneObject>& menus) {
   engine::Ref<engine::SceneObject> screen = SceneWidgets::Box(menus, "LocationMenu", {}, kCanvas);
   Backdrop(screen);
-  parts.game->LocationNameLable = Header(screen, "LocationNameLable");
+  parts.game->Screens().LocationNameLable = Header(screen, "LocationNameLable");
   engine::Ref<engine::SceneObject> buttons =
       SceneWidgets::Box(screen, "Buttons", {0.0f, 60.0f, 0.0f}, {900.0f, 1100.0f});
   auto grid = buttons->AddComponent<engine::GridLayout>();
@@ -139,8 +139,8 @@ void MenuScreens::BuildLocationMenu(const SceneParts& parts, const engine::Ref<e
   FlowLook::Chevron(engine::Ref<engine::SceneObject>(back->Object()), {}, 64.0f, engine::Color::White());
   back->OnClick().AddListener(parts.game, &MainGameManager::BackToLocationsMenu);
   screen->SetActive(false);
-  parts.game->LocationMenu = screen;
-  parts.game->LocationMenuButtonsContainer = buttons;
+  parts.game->Screens().LocationMenu = screen;
+  parts.game->Screens().LocationMenuButtonsContainer = buttons;
 }
 
 void MenuScreens::BuildButtonTemplates(const SceneParts& parts) {

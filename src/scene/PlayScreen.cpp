@@ -37,7 +37,7 @@ engine::Ref<engine::SceneObject> ObjectOf(const engine::Ref<engine::Button>& but
 void PlayScreen::Build(const SceneParts& parts) {
   engine::Ref<engine::SceneObject> screen = SceneWidgets::Box(parts.canvas, "Play", {}, kCanvas);
   auto circle = screen->AddComponent<WordCirlceController>();
-  parts.game->MainGraphicRaycaster = screen->AddComponent<engine::InputRaycaster>();
+  parts.game->Screens().MainGraphicRaycaster = screen->AddComponent<engine::InputRaycaster>();
 
   // A soft glow behind the ring, hidden while a popup is up so the popup stands out.
   engine::Ref<engine::Image> blur = SceneWidgets::Panel(screen, "Blur", kRingCentre, {2 * kRingRadius + 70.0f, 2 * kRingRadius + 70.0f},
@@ -50,7 +50,7 @@ void PlayScreen::Build(const SceneParts& parts) {
   PlayScreenCards::Build(screen, circle);
   BuildTopBar(screen, *circle);
   BuildButtons(screen, circle);
-  parts.game->MainWordCirlceController = circle;
+  parts.game->Screens().MainWordCirlceController = circle;
   TutorialPointers::Build(parts, screen, circle);
 }
 

@@ -220,7 +220,7 @@ void PopupScreens::BuildQuestionnaire(const SceneParts& parts, const engine::Ref
   genderNext->OnClick().AddListener(genderQuestion, &InterviewPopupController::Next);
   genderQuestion->NextButton = genderNext;
   language.NextButtonLabel = SceneWidgets::ButtonLabel(genderNext);
-  parts.game->GenderPopup = gender;
+  parts.game->Screens().GenderPopup = gender;
 
   engine::Ref<engine::SceneObject> age = Popup(popups, "AgePopup", 1700.0f);
   engine::Ref<engine::SceneObject> ageCard = Card(age);
@@ -246,7 +246,7 @@ void PopupScreens::BuildQuestionnaire(const SceneParts& parts, const engine::Ref
   ageNext->OnClick().AddListener(ageQuestion, &InterviewPopupController::Next);
   ageQuestion->NextButton = ageNext;
   language.AgeNextButtonLabel = SceneWidgets::ButtonLabel(ageNext);
-  parts.game->AgePopup = age;
+  parts.game->Screens().AgePopup = age;
 }
 
 void PopupScreens::BuildSettings(const SceneParts& parts, const engine::Ref<engine::SceneObject>& popups) {
@@ -291,7 +291,7 @@ void PopupScreens::BuildSettings(const SceneParts& parts, const engine::Ref<engi
   FlowLook::Primary(apply);
   apply->OnClick().AddListener(parts.game, &MainGameManager::ApplySettings);
   language.ApplyButtonLabel = SceneWidgets::ButtonLabel(apply);
-  parts.game->SettingsPopup = settings;
+  parts.game->Screens().SettingsPopup = settings;
 }
 
 void PopupScreens::BuildQuestions(const SceneParts& parts, const engine::Ref<engine::SceneObject>& popups) {
@@ -304,7 +304,7 @@ void PopupScreens::BuildQuestions(const SceneParts& parts, const engine::Ref<eng
   quitNo->OnClick().AddListener(parts.game, &MainGameManager::HideQuitPopup);
   language.QuitYesButtonLabel = SceneWidgets::ButtonLabel(quitYes);
   language.QuitNoButtonLabel = SceneWidgets::ButtonLabel(quitNo);
-  parts.game->QuitPopup = quit;
+  parts.game->Screens().QuitPopup = quit;
 
   engine::Ref<engine::SceneObject> mainMenu = Popup(popups, "MainMenuPopup", 700.0f);
   language.MainMenuPopupHeaderLabel = Question(Card(mainMenu), 170.0f, 64.0f);
@@ -313,22 +313,22 @@ void PopupScreens::BuildQuestions(const SceneParts& parts, const engine::Ref<eng
   menuNo->OnClick().AddListener(parts.game, &MainGameManager::HideMainMenuPopup);
   language.MainMenuPopupYesButtonLabel = SceneWidgets::ButtonLabel(menuYes);
   language.MainMenuPopupNoButtonLabel = SceneWidgets::ButtonLabel(menuNo);
-  parts.game->MainMenuPopup = mainMenu;
+  parts.game->Screens().MainMenuPopup = mainMenu;
 
   engine::Ref<engine::SceneObject> hint = Popup(popups, "BuyTipPopup", 800.0f);
-  parts.game->HintPriceLabel = Body(Card(hint), "HintPriceLabel", 150.0f, 260.0f, 72.0f);
+  parts.game->Screens().HintPriceLabel = Body(Card(hint), "HintPriceLabel", 150.0f, 260.0f, 72.0f);
   // The price line ends in blanks before its question mark: the coin stands there.
   auto priceCoin = Card(hint)->AddComponent<PriceCoinLook>();
-  priceCoin->Label = parts.game->HintPriceLabel;
+  priceCoin->Label = parts.game->HintPriceLabel();
   priceCoin->Coin = FlowLook::Coin(Card(hint), "PriceCoin", {105.0f, 105.0f, 0.0f}, 64.0f);
   auto [hintYes, hintNo] = YesNo(Card(hint), "Hint", -220.0f);
   hintNo->OnClick().AddListener(parts.game, &MainGameManager::HideBuyTipPopup);
-  if (parts.game->MainWordCirlceController) {
-    hintYes->OnClick().AddListener(parts.game->MainWordCirlceController, &WordCirlceController::ActivateTip);
+  if (parts.game->MainWordCirlceController()) {
+    hintYes->OnClick().AddListener(parts.game->MainWordCirlceController(), &WordCirlceController::ActivateTip);
   }
   language.HintYesButtonLabel = SceneWidgets::ButtonLabel(hintYes);
   language.HintNoButtonLabel = SceneWidgets::ButtonLabel(hintNo);
-  parts.game->BuyTipPopup = hint;
+  parts.game->Screens().BuyTipPopup = hint;
 }
 
 void PopupScreens::BuildCompletion(const SceneParts& parts, const engine::Ref<engine::SceneObject>& popups) {
@@ -354,8 +354,8 @@ void PopupScreens::BuildCompletion(const SceneParts& parts, const engine::Ref<en
   CoinCounter(level, parts);
   language.LevelCompletePopupNextLevelButtonLabel = SceneWidgets::ButtonLabel(nextLevel);
   SceneWidgets::ScaleLabel(language.LevelCompletePopupNextLevelButtonLabel, kNextButtonLabelScale);
-  parts.game->LevelCompletePopup = level;
-  parts.game->LevelCompletePopupController = levelContent;
+  parts.game->Screens().LevelCompletePopup = level;
+  parts.game->Screens().LevelCompletePopupController = levelContent;
 
   engine::Ref<engine::SceneObject> chapter = Popup(popups, "LocationCompletePopup", kCompletionCard);
   engine::Ref<engine::SceneObject> chapterCard = Card(chapter);
@@ -374,8 +374,8 @@ void PopupScreens::BuildCompletion(const SceneParts& parts, const engine::Ref<en
   CoinCounter(chapter, parts);
   language.LocationCompletePopupNextLocationButtonLabel = SceneWidgets::ButtonLabel(nextChapter);
   SceneWidgets::ScaleLabel(language.LocationCompletePopupNextLocationButtonLabel, kNextButtonLabelScale);
-  parts.game->LocationCompletePopup = chapter;
-  parts.game->LocationCompletePopupController = chapterContent;
+  parts.game->Screens().LocationCompletePopup = chapter;
+  parts.game->Screens().LocationCompletePopupController = chapterContent;
 
   auto words = BuildLevelWords(parts, popups);
   language.LevelWordsButtonLabel = WordsButton(levelCard, words);
@@ -414,8 +414,8 @@ engine::Ref<LevelWordsPopupController> PopupScreens::BuildLevelWords(const Scene
   FlowLook::Primary(close);
   close->OnClick().AddListener(words, &LevelWordsPopupController::Close);
   language.LevelWordsCloseButtonLabel = SceneWidgets::ButtonLabel(close);
-  parts.game->LevelWordsPopup = popup;
-  parts.game->LevelWordsPopupController = words;
+  parts.game->Screens().LevelWordsPopup = popup;
+  parts.game->Screens().LevelWordsPopupController = words;
   return words;
 }
 

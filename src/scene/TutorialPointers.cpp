@@ -123,10 +123,10 @@ struct PointerParts {
 };
 
 PointerParts Pointer(const SceneParts& parts, const engine::Ref<engine::SceneObject>& screen, const char* name,
-                     float restingScale, engine::Ref<engine::SceneObject> MainGameManager::*field) {
+                     float restingScale, engine::Ref<engine::SceneObject> MainGameScreens::*field) {
   engine::Ref<engine::SceneObject> object = SceneWidgets::Box(screen, name, {}, {});
   object->SetActive(false);
-  (*parts.game).*field = object;
+  parts.game->Screens().*field = object;
   return {object, Pen{object, 1.0f / restingScale}, object->AddComponent<TutorialPointerMotion>()};
 }
 
@@ -142,7 +142,7 @@ void Animate(const PointerParts& pointer, const engine::Ref<engine::SceneObject>
 // over the bar.
 void BuildDefenitionPointer(const SceneParts& parts, const engine::Ref<engine::SceneObject>& screen) {
   const PointerParts pointer = Pointer(parts, screen, "DefenitionBarTutorialal", kDefenitionPointerScale,
-                                       &MainGameManager::DefenitionBarTutorialal);
+                                       &MainGameScreens::DefenitionBarTutorialal);
   parts.language->DefenitionBarTutorial =
       SpeechCard(pointer.pen, {0.0f, -428.0f, 0.0f}, {900.0f, 150.0f}, {-200.0f, -353.0f, 0.0f});
   Animate(pointer, Hand(pointer.pen, "Hand", {160.0f, -40.0f, 0.0f}, 0.0f, 1.0f), {-300.0f, 0.0f, 0.0f}, 1.6f);
@@ -152,7 +152,7 @@ void BuildDefenitionPointer(const SceneParts& parts, const engine::Ref<engine::S
 void BuildCirclePointer(const SceneParts& parts, const engine::Ref<engine::SceneObject>& screen,
                         const engine::Ref<WordCirlceController>& circle) {
   const PointerParts pointer =
-      Pointer(parts, screen, "WordCircleTutorial", kCirclePointerScale, &MainGameManager::WordCircleTutorial);
+      Pointer(parts, screen, "WordCircleTutorial", kCirclePointerScale, &MainGameScreens::WordCircleTutorial);
   parts.language->WordCircleTutorial =
       SpeechCard(pointer.pen, {0.0f, 462.0f, 0.0f}, {900.0f, 150.0f}, {0.0f, 387.0f, 0.0f});
   Animate(pointer, Arrow(pointer.pen, "Arrow", {0.0f, 330.0f, 0.0f}), {0.0f, -20.0f, 0.0f}, 1.0f);
@@ -164,7 +164,7 @@ void BuildCirclePointer(const SceneParts& parts, const engine::Ref<engine::Scene
 // On the hint button: a hand tapping it from above, the card beside it along the bottom row,
 // tall enough for the longest text's three lines.
 void BuildTipPointer(const SceneParts& parts, const engine::Ref<engine::SceneObject>& screen) {
-  const PointerParts pointer = Pointer(parts, screen, "TipTutorial", kTipPointerScale, &MainGameManager::TipTutorial);
+  const PointerParts pointer = Pointer(parts, screen, "TipTutorial", kTipPointerScale, &MainGameScreens::TipTutorial);
   parts.language->TipTutorial =
       SpeechCard(pointer.pen, {-440.0f, -40.0f, 0.0f}, {640.0f, 190.0f}, {-120.0f, -40.0f, 0.0f});
   Animate(pointer, Hand(pointer.pen, "Hand", {0.0f, 104.0f, 0.0f}, 180.0f, 0.9f), {0.0f, -30.0f, 0.0f}, 0.9f);

@@ -81,7 +81,7 @@ TEST_F(AnalyticsEventsTest, NothingChosenCountsAsFirstLevelAndWordOfNoChapter) {
 
 TEST_F(AnalyticsEventsTest, FinishedLevelReportsCoinsAfterTheRewardAndTimeSinceTheLastLevel) {
   Select(2, 5, 2);
-  scene.game->Player->Coins = 480;
+  scene.game->Player()->Coins = 480;
   scene.circle->SetPreviousLevelCompleteTime(4.0f);
   RunUntil(10.0);
   scene.game->SendAmplitudeEvent(Event::LevelSuccessfullyFinished);
@@ -92,7 +92,7 @@ TEST_F(AnalyticsEventsTest, FinishedLevelReportsCoinsAfterTheRewardAndTimeSinceT
 
 TEST_F(AnalyticsEventsTest, FinishedChapterReportsTheLevelThenTheChapterAndRestartsTheLevelClock) {
   Select(1, 8, 0);
-  scene.game->Player->Coins = 555;
+  scene.game->Player()->Coins = 555;
   scene.circle->SetPreviousLevelCompleteTime(3.0f);
   scene.circle->SetPreviuosLocationComplete(1.0f);
   RunUntil(20.0);
@@ -107,8 +107,8 @@ TEST_F(AnalyticsEventsTest, FinishedChapterReportsTheLevelThenTheChapterAndResta
 
 TEST_F(AnalyticsEventsTest, ProductEventTable) {
   Select(0, 1, 0);
-  scene.game->Player->gender = "feamle";
-  scene.game->Player->age = "belowEighteen";
+  scene.game->Player()->gender = "feamle";
+  scene.game->Player()->age = "belowEighteen";
   const std::vector<std::pair<Event, std::string>> table{
       {Event::Play, Product("Play", R"([["SN","Main Menu"]])")},
       {Event::Settings, Product("Settings", R"([["SN","Main Menu"]])")},

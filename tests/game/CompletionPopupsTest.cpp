@@ -60,7 +60,7 @@ TEST_F(CompletionPopupsTest, TextsInBothLanguagesAgreeWithThePlayersGender) {
                    "Завершена Глава 4!\n Продолжай в том же духе!"}}) {
     SCOPED_TRACE(gender);
     scene.language->CurrentBuildLanguage = language;
-    scene.game->Player->gender = gender;
+    scene.game->Player()->gender = gender;
     levelPopup->SetLevelCompletePopup(chapter, 15);
     EXPECT_EQ(levelPopup->LevelNumber->GetText(), level);
     EXPECT_EQ(levelPopup->ProgressLabel->GetText(), "3/9");
@@ -75,21 +75,21 @@ TEST_F(CompletionPopupsTest, TextsInBothLanguagesAgreeWithThePlayersGender) {
 TEST_F(CompletionPopupsTest, LastWordPaysTheLevelRewardAndThePopupOnlyShowsIt) {
   Finish(2);
   FindLastWord(2);
-  EXPECT_EQ(scene.game->Player->Coins, 115);
+  EXPECT_EQ(scene.game->Player()->Coins, 115);
   EXPECT_NE(scene.StoredPlayer()->find(R"("Coins":115)"), std::string::npos) << "in the save of the last word";
   levelPopup->SetLevelCompletePopup(chapter, MainGameManager::LevelCompleteReward);
-  EXPECT_EQ(scene.game->Player->Coins, 115);
+  EXPECT_EQ(scene.game->Player()->Coins, 115);
   EXPECT_EQ(levelPopup->RewardAmountLabel->GetText(), "15");
   levelPopup->SetLevelCompletePopup(chapter, MainGameManager::LevelCompleteReward);
-  EXPECT_EQ(scene.game->Player->Coins, 115) << "filled again for the same level, it pays nothing";
+  EXPECT_EQ(scene.game->Player()->Coins, 115) << "filled again for the same level, it pays nothing";
 }
 
 TEST_F(CompletionPopupsTest, LastWordOfTheChapterPaysOnlyTheChapterReward) {
   Finish(8);
   FindLastWord(8);
-  EXPECT_EQ(scene.game->Player->Coins, 160);
+  EXPECT_EQ(scene.game->Player()->Coins, 160);
   chapterPopup->SetLocationCompletePopup(chapter, MainGameManager::LocationCompleteReward);
-  EXPECT_EQ(scene.game->Player->Coins, 160);
+  EXPECT_EQ(scene.game->Player()->Coins, 160);
 }
 
 TEST_F(CompletionPopupsTest, WordsOfAFinishedLevelAndHintsPayNothing) {
@@ -97,12 +97,12 @@ TEST_F(CompletionPopupsTest, WordsOfAFinishedLevelAndHintsPayNothing) {
   scene.game->CurrentSelectedLevel = chapter->Levels[1];
   scene.card->OriginalWord = chapter->Levels[1]->words[0]->word;
   scene.game->UpdateProgress(true, std::nullopt);
-  EXPECT_EQ(scene.game->Player->Coins, 100);
+  EXPECT_EQ(scene.game->Player()->Coins, 100);
 
   scene.game->CurrentSelectedLevel = chapter->Levels[5];
   scene.card->OriginalWord = chapter->Levels[5]->words[0]->word;
   scene.game->UpdateProgress(false, std::vector<std::int32_t>{0});
-  EXPECT_EQ(scene.game->Player->Coins, 100);
+  EXPECT_EQ(scene.game->Player()->Coins, 100);
   EXPECT_EQ(scene.game->PaidRewardFor(chapter->Levels[5]), 0);
 }
 
@@ -112,7 +112,7 @@ TEST_F(CompletionPopupsTest, APopupFilledForALevelNotFinishedPaysNothing) {
   scene.game->CurrentSelectedLevel = chapter->Levels[3];  // the player moved on before the popup
   levelPopup->SetLevelCompletePopup(chapter, MainGameManager::LevelCompleteReward);
   chapterPopup->SetLocationCompletePopup(chapter, MainGameManager::LocationCompleteReward);
-  EXPECT_EQ(scene.game->Player->Coins, 115);
+  EXPECT_EQ(scene.game->Player()->Coins, 115);
 }
 
 }  // namespace

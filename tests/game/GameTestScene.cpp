@@ -31,16 +31,16 @@ GameTestScene::GameTestScene() : store(engine::KeyValueStore::OpenInMemory()) {
 
   game = world.CreateObject("GameManager")->AddComponent<MainGameManager>();
   engine::Ref<engine::SceneObject> menus = world.CreateObject("Menus");
-  game->MainMenuGraphicRaycaster = menus->AddComponent<engine::InputRaycaster>();
-  game->MainMenu = Hidden(world, "MainMenu", menus);
-  game->LocationsMenu = Hidden(world, "LocationsMenu", menus);
-  game->LocationMenu = Hidden(world, "LocationMenu", menus);
-  game->MainBackGround = world.CreateObject("Background");
+  game->Screens().MainMenuGraphicRaycaster = menus->AddComponent<engine::InputRaycaster>();
+  game->Screens().MainMenu = Hidden(world, "MainMenu", menus);
+  game->Screens().LocationsMenu = Hidden(world, "LocationsMenu", menus);
+  game->Screens().LocationMenu = Hidden(world, "LocationMenu", menus);
+  game->Screens().MainBackGround = world.CreateObject("Background");
 
   engine::Ref<engine::SceneObject> play = world.CreateObject("Play");
   circle = play->AddComponent<WordCirlceController>();
-  game->MainGraphicRaycaster = play->AddComponent<engine::InputRaycaster>();
-  game->MainWordCirlceController = circle;
+  game->Screens().MainGraphicRaycaster = play->AddComponent<engine::InputRaycaster>();
+  game->Screens().MainWordCirlceController = circle;
   blur = world.CreateObject("Blur", play);
   circle->BlurObjects.push_back(blur);
   // Three cards of eight slots and a ring of eight tiles, as the play screen has.
@@ -63,19 +63,19 @@ GameTestScene::GameTestScene() : store(engine::KeyValueStore::OpenInMemory()) {
 
   engine::Ref<engine::SceneObject> popups = world.CreateObject("Popups");
   for (auto [field, name] :
-       {std::pair{&MainGameManager::GenderPopup, "GenderPopup"}, std::pair{&MainGameManager::AgePopup, "AgePopup"},
-        std::pair{&MainGameManager::QuitPopup, "QuitPopup"},
-        std::pair{&MainGameManager::MainMenuPopup, "MainMenuPopup"},
-        std::pair{&MainGameManager::BuyTipPopup, "BuyTipPopup"},
-        std::pair{&MainGameManager::SettingsPopup, "SettingsPopup"}}) {
+       {std::pair{&MainGameScreens::GenderPopup, "GenderPopup"}, std::pair{&MainGameScreens::AgePopup, "AgePopup"},
+        std::pair{&MainGameScreens::QuitPopup, "QuitPopup"},
+        std::pair{&MainGameScreens::MainMenuPopup, "MainMenuPopup"},
+        std::pair{&MainGameScreens::BuyTipPopup, "BuyTipPopup"},
+        std::pair{&MainGameScreens::SettingsPopup, "SettingsPopup"}}) {
     engine::Ref<engine::SceneObject> popup = Hidden(world, name, popups);
     popup->SetLocalScale({0.001f, 0.001f, 0.001f});
-    (*game).*field = popup;
+    game->Screens().*field = popup;
   }
 
   engine::Ref<engine::SceneObject> readouts = world.CreateObject("Readouts");
-  game->FPS = world.CreateObject("FPS", readouts)->AddComponent<engine::Text>();
-  game->DebugLine = world.CreateObject("DebugLine", readouts)->AddComponent<engine::Text>();
+  game->Screens().FPS = world.CreateObject("FPS", readouts)->AddComponent<engine::Text>();
+  game->Screens().DebugLine = world.CreateObject("DebugLine", readouts)->AddComponent<engine::Text>();
 }
 
 GameTestScene::~GameTestScene() { engine::KeyValueStore::SetCurrent(nullptr); }

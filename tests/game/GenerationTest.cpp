@@ -57,7 +57,7 @@ TEST(GenerationTest, NounsThenAdjectivesGiveTheToolsLevelsOnTheSameFrames) {
   scene.game->GenerateLevels();
   tool->GenerateLevels();
   ASSERT_TRUE(scene.game->GenerationRunning());
-  EXPECT_EQ(scene.game->CurrentWordInBase, 0);  // the first seed waits for the next frame
+  EXPECT_EQ(scene.game->CurrentWordInBase(), 0);  // the first seed waits for the next frame
   for (int length = 3; length <= 8; ++length) {
     EXPECT_EQ(WordsOf(MainGameManagerProbe::LengthPool(*scene.game, length)),
               WordsOf(tool->Generator().Pool(length)))
@@ -72,11 +72,11 @@ TEST(GenerationTest, NounsThenAdjectivesGiveTheToolsLevelsOnTheSameFrames) {
     ++frames;
     SCOPED_TRACE(frames);
     ASSERT_EQ(scene.game->GenerationRunning(), tool->GenerationRunning());
-    EXPECT_EQ(scene.game->CurrentWordInBase, tool->CurrentWordInBase);
-    EXPECT_EQ(scene.game->FirstLevelsCount, tool->FirstLevelsCount);
-    EXPECT_EQ(scene.game->SecondLevelsCount, tool->SecondLevelsCount);
-    EXPECT_EQ(scene.game->ThirdLevelsCount, tool->ThirdLevelsCount);
-    EXPECT_EQ(scene.game->FourthLevelsCount, tool->FourthLevelsCount);
+    EXPECT_EQ(scene.game->CurrentWordInBase(), tool->CurrentWordInBase);
+    EXPECT_EQ(scene.game->FirstLevelsCount(), tool->FirstLevelsCount);
+    EXPECT_EQ(scene.game->SecondLevelsCount(), tool->SecondLevelsCount);
+    EXPECT_EQ(scene.game->ThirdLevelsCount(), tool->ThirdLevelsCount);
+    EXPECT_EQ(scene.game->FourthLevelsCount(), tool->FourthLevelsCount);
     EXPECT_EQ(engine::ToJsonText(MainGameManagerProbe::WorkingLevels(*scene.game)),
               engine::ToJsonText(tool->Generator().PoolFile()));
   }
@@ -87,12 +87,12 @@ TEST(GenerationTest, NounsThenAdjectivesGiveTheToolsLevelsOnTheSameFrames) {
   ASSERT_TRUE(scene.game->PoolFileText());
   EXPECT_EQ(scene.game->PoolFileText(), tool->PoolFileText());
   scene.world.Step();  // the mirrors catch up with the last seed in the next frame
-  for (const std::int32_t count : {scene.game->FirstLevelsCount, scene.game->SecondLevelsCount,
-                                   scene.game->ThirdLevelsCount, scene.game->FourthLevelsCount}) {
+  for (const std::int32_t count : {scene.game->FirstLevelsCount(), scene.game->SecondLevelsCount(),
+                                   scene.game->ThirdLevelsCount(), scene.game->FourthLevelsCount()}) {
     EXPECT_GT(count, 0) << "every ring size gets levels from these words";
   }
-  EXPECT_EQ(scene.game->FirstLevelsCount, tool->FirstLevelsCount);
-  EXPECT_EQ(scene.game->FourthLevelsCount, tool->FourthLevelsCount);
+  EXPECT_EQ(scene.game->FirstLevelsCount(), tool->FirstLevelsCount);
+  EXPECT_EQ(scene.game->FourthLevelsCount(), tool->FourthLevelsCount);
 }
 
 TEST(GenerationTest, RunsOnWhateverDatabasesItHas) {
@@ -109,7 +109,7 @@ TEST(GenerationTest, RunsOnWhateverDatabasesItHas) {
   EXPECT_FALSE(scene.game->GenerationRunning());
   ASSERT_TRUE(scene.game->PoolFileText());
   scene.world.Step();
-  EXPECT_EQ(scene.game->FirstLevelsCount, 1);
+  EXPECT_EQ(scene.game->FirstLevelsCount(), 1);
 }
 
 TEST(GenerationTest, CheckWordCountsEachLetterOfTheFirstWord) {

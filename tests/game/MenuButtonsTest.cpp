@@ -51,7 +51,7 @@ TEST(MenuButtonsTest, LockedButtonsIgnoreThePress) {
   chapterButton->SetLocationButton(false, testdata::Chapter(1, 9));
   chapterButton->SelectLocation();
   EXPECT_FALSE(scene.game->CurrentSelectedLocation);
-  EXPECT_FALSE(scene.game->LocationMenu->ActiveSelf());
+  EXPECT_FALSE(scene.game->LocationMenu()->ActiveSelf());
 
   auto levelButton = scene.world.CreateObject("LevelButton")->AddComponent<LevelButtonController>();
   levelButton->EnabledContent = scene.world.CreateObject("Enabled");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GameTestScene.h"
+#include "MainGameManagerProbe.h"
 #include "platform/base/Json.h"
 
 namespace {
@@ -11,13 +12,13 @@ class PopupRulesTest : public testing::Test {
  protected:
   void SetUp() override {
     EXPECT_TRUE(scene.store->Set("Player", R"({"gender":"male","age":"belowEighteen","MusicVolume":0.5,"SoundVolume":0.25})"));
-    scene.game->HintPriceLabel = scene.world.CreateObject("HintPriceLabel")->AddComponent<engine::Text>();
+    scene.game->Screens().HintPriceLabel = scene.world.CreateObject("HintPriceLabel")->AddComponent<engine::Text>();
     scene.Start();
     auto selected = testdata::Chapter(0, 1);
     scene.game->CurrentSelectedLocation = selected;
     scene.ShowLevel(selected->Levels[0]);
   }
-  bool HintOpen() const { return scene.game->BuyTipPopup->ActiveSelf(); }
+  bool HintOpen() const { return scene.game->BuyTipPopup()->ActiveSelf(); }
   data::User Stored() const { return engine::FromJson<data::User>(scene.StoredPlayer().value()).value(); }
 
   GameTestScene scene;
@@ -33,7 +34,7 @@ TEST_F(PopupRulesTest, HintPopupOpensOnlyForAnOpenWordOutsideAStroke) {
       {"an open word", [](GameTestScene&) {}, true},
       {"while a line is drawn", [](GameTestScene& s) { s.circle->SetLineIsDrawning(true); }, false},
       {"on a found word", [](GameTestScene& s) { s.card->SetWordIsMatched(true); }, false},
-      {"while the bar is swiped", [](GameTestScene& s) { s.game->SwipingDifenitionBar = true; }, false},
+      {"while the bar is swiped", [](GameTestScene& s) { s.game->SetSwipingDifenitionBar(true); }, false},
       {"on a complete level",
        [](GameTestScene& s) {
          for (const auto& word : s.circle->CurrentLevel()->words) word->wordPassed = true;
@@ -41,8 +42,9 @@ TEST_F(PopupRulesTest, HintPopupOpensOnlyForAnOpenWordOutsideAStroke) {
        false},
       {"in another tutorial step",
        [](GameTestScene& s) {
-         s.game->PlayingTutorial = true;
-         s.game->CurrentTutorialItem = MainGameManager::TutorialItem::WordCircle;
+         MainGameTutorialGates& gates = MainGameManagerProbe::Gates(*s.game);
+         gates.PlayingTutorial = true;
+         gates.CurrentTutorialItem = MainGameManager::TutorialItem::WordCircle;
        },
        false},
   };
@@ -54,15 +56,15 @@ TEST_F(PopupRulesTest, HintPopupOpensOnlyForAnOpenWordOutsideAStroke) {
     fresh.ShowLevel(fresh.game->CurrentSelectedLocation->Levels[0]);
     c.arrange(fresh);
     fresh.game->ShowBuyTipPopup();
-    EXPECT_EQ(fresh.game->BuyTipPopup->ActiveSelf(), c.opens) << c.name;
+    EXPECT_EQ(fresh.game->BuyTipPopup()->ActiveSelf(), c.opens) << c.name;
   }
 }
 
 TEST_F(PopupRulesTest, HintPopupShowsThePriceWhateverTheCoins) {
-  scene.game->Player->Coins = 3;
+  scene.game->Player()->Coins = 3;
   scene.game->ShowBuyTipPopup();
   EXPECT_TRUE(HintOpen());
-  EXPECT_EQ(scene.game->HintPriceLabel->GetText(), "Buy a hint\nfor 30     ?");
+  EXPECT_EQ(scene.game->HintPriceLabel()->GetText(), "Buy a hint\nfor 30     ?");
 }
 
 TEST_F(PopupRulesTest, TutorialHintStepEndsWithTheHintButtonEvenBeforeHintsAreAllowed) {
@@ -72,13 +74,14 @@ TEST_F(PopupRulesTest, TutorialHintStepEndsWithTheHintButtonEvenBeforeHintsAreAl
     fresh.Start();
     fresh.game->CurrentSelectedLocation = testdata::Chapter(0, 1);
     fresh.ShowLevel(fresh.game->CurrentSelectedLocation->Levels[0]);
-    fresh.game->PlayingTutorial = true;
-    fresh.game->CurrentTutorialItem = MainGameManager::TutorialItem::Tip;
-    fresh.game->AllowHitTip = allowed;
+    MainGameTutorialGates& gates = MainGameManagerProbe::Gates(*fresh.game);
+    gates.PlayingTutorial = true;
+    gates.CurrentTutorialItem = MainGameManager::TutorialItem::Tip;
+    gates.AllowHitTip = allowed;
     fresh.game->ShowBuyTipPopup();
-    EXPECT_EQ(fresh.game->BuyTipPopup->ActiveSelf(), allowed);
-    EXPECT_FALSE(fresh.game->PlayingTutorial);
-    EXPECT_EQ(fresh.game->CurrentTutorialItem, MainGameManager::TutorialItem::None);
+    EXPECT_EQ(fresh.game->BuyTipPopup()->ActiveSelf(), allowed);
+    EXPECT_FALSE(fresh.game->PlayingTutorial());
+    EXPECT_EQ(fresh.game->CurrentTutorialItem(), MainGameManager::TutorialItem::None);
     ASSERT_TRUE(fresh.StoredPlayer().has_value()) << "the end of the tutorial is saved";
     EXPECT_NE(fresh.StoredPlayer()->find(R"("tutorialWatched":true)"), std::string::npos);
   }
@@ -87,10 +90,10 @@ TEST_F(PopupRulesTest, TutorialHintStepEndsWithTheHintButtonEvenBeforeHintsAreAl
 TEST_F(PopupRulesTest, MainMenuPopupWaitsWhileThePlayScreenIsBusy) {
   scene.circle->SetMatching(true);
   scene.game->ShowMainMenuPopup();
-  EXPECT_FALSE(scene.game->MainMenuPopup->ActiveSelf());
+  EXPECT_FALSE(scene.game->MainMenuPopup()->ActiveSelf());
   scene.circle->SetMatching(false);
   scene.game->ShowMainMenuPopup();
-  EXPECT_TRUE(scene.game->MainMenuPopup->ActiveSelf());
+  EXPECT_TRUE(scene.game->MainMenuPopup()->ActiveSelf());
 }
 
 TEST_F(PopupRulesTest, SettingsOpenWithTheStoredVolumesAndStoreOnlyWhenApplied) {

@@ -14,15 +14,15 @@ class PopupTest : public testing::Test {
   void SetUp() override {
     EXPECT_TRUE(scene.store->Set("Player", R"({"gender":"male","age":"belowEighteen"})"));
     scene.Start();
-    popup = scene.game->QuitPopup;
+    popup = scene.game->QuitPopup();
   }
 
   float ScaleX() const { return popup->LocalScale().x; }
   bool InputOn() const {
-    return scene.game->MainGraphicRaycaster->Enabled() && scene.game->MainMenuGraphicRaycaster->Enabled();
+    return scene.game->MainGraphicRaycaster()->Enabled() && scene.game->MainMenuGraphicRaycaster()->Enabled();
   }
   bool InputOff() const {
-    return !scene.game->MainGraphicRaycaster->Enabled() && !scene.game->MainMenuGraphicRaycaster->Enabled();
+    return !scene.game->MainGraphicRaycaster()->Enabled() && !scene.game->MainMenuGraphicRaycaster()->Enabled();
   }
 
   GameTestScene scene;
@@ -85,17 +85,17 @@ TEST_F(PopupTest, ReopenedPopupGrowsFromItsClosedSize) {
 
 TEST_F(PopupTest, ClosingAClosedPopupOnlyShowsTheBlur) {
   scene.blur->SetActive(false);
-  scene.game->MainGraphicRaycaster->SetEnabled(false);
+  scene.game->MainGraphicRaycaster()->SetEnabled(false);
   scene.game->HideQuitPopup();
   scene.world.StepFrames(kGrowFrames + 5);
   EXPECT_TRUE(scene.blur->ActiveSelf());
   EXPECT_FALSE(popup->ActiveSelf());
-  EXPECT_FALSE(scene.game->MainGraphicRaycaster->Enabled()) << "the switches are left as they are";
+  EXPECT_FALSE(scene.game->MainGraphicRaycaster()->Enabled()) << "the switches are left as they are";
   EXPECT_FLOAT_EQ(ScaleX(), 0.001f);
 }
 
 TEST_F(PopupTest, AnyPopupFinishingItsCloseTurnsTheScreensOn) {
-  engine::Ref<engine::SceneObject> hint = scene.game->BuyTipPopup;
+  engine::Ref<engine::SceneObject> hint = scene.game->BuyTipPopup();
   scene.game->ShowPopup(popup);
   scene.game->ShowPopup(hint);
   scene.world.StepFrames(1 + kGrowFrames + kShakeFrames);
@@ -119,19 +119,19 @@ TEST(PopupOperationsTest, NamedOperationsOpenAndCloseTheirPopups) {
   struct Pair {
     void (MainGameManager::*show)();
     void (MainGameManager::*hide)();
-    engine::Ref<engine::SceneObject> MainGameManager::*popup;
+    engine::Ref<engine::SceneObject> MainGameScreens::*popup;
   };
   const Pair pairs[] = {
-      {&MainGameManager::ShowGenderPopup, &MainGameManager::HideGenderPopup, &MainGameManager::GenderPopup},
-      {&MainGameManager::ShowAgePopup, &MainGameManager::HideAgePopup, &MainGameManager::AgePopup},
-      {&MainGameManager::ShowQuitPopup, &MainGameManager::HideQuitPopup, &MainGameManager::QuitPopup},
+      {&MainGameManager::ShowGenderPopup, &MainGameManager::HideGenderPopup, &MainGameScreens::GenderPopup},
+      {&MainGameManager::ShowAgePopup, &MainGameManager::HideAgePopup, &MainGameScreens::AgePopup},
+      {&MainGameManager::ShowQuitPopup, &MainGameManager::HideQuitPopup, &MainGameScreens::QuitPopup},
   };
   GameTestScene fresh;  // a first run keeps the questionnaire popups
   fresh.Start();
   fresh.game->HideGenderPopup();
   fresh.world.StepFrames(kGrowFrames + 2);
   for (const Pair& pair : pairs) {
-    engine::Ref<engine::SceneObject> target = (*fresh.game).*pair.popup;
+    engine::Ref<engine::SceneObject> target = fresh.game->Screens().*pair.popup;
     ((*fresh.game).*pair.show)();
     EXPECT_TRUE(target->ActiveSelf()) << target->Name();
     fresh.world.StepFrames(1 + kGrowFrames + kShakeFrames);

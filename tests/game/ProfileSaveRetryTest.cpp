@@ -24,10 +24,10 @@ TEST(ProfileSaveRetry, AFailedSaveIsWrittenInALaterFrameWithOneLogLine) {
   ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
   engine::LogCapture log;
-  scene.game->Player->Coins = 130;
+  scene.game->Player()->Coins = 130;
   scene.game->SavePlayerProgress();
   for (int frame = 0; frame < 180; ++frame) scene.world.Step();
-  scene.game->Player->Coins = 160;
+  scene.game->Player()->Coins = 160;
   scene.game->SavePlayerProgress();  // the newest profile replaces the one waiting
   for (int frame = 0; frame < 180; ++frame) scene.world.Step();
   EXPECT_NE(scene.StoredPlayer().value_or("").find("\"Coins\":100"), std::string::npos);

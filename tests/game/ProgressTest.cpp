@@ -42,34 +42,34 @@ class ProgressTest : public testing::Test {
 TEST_F(ProgressTest, FetchPutsTheStoredChapterObjectInPlace) {
   auto loaded = LoadChapters(5);
   auto stored = testdata::Chapter(2, 3);
-  scene.game->Player->ProgressedLocations = {stored};
-  scene.game->DebugLine->SetText("");
+  scene.game->Player()->ProgressedLocations = {stored};
+  scene.game->DebugLine()->SetText("");
 
   MainGameManagerProbe::FetchProgress(*scene.game);
 
   EXPECT_EQ(loaded->Locations[2], stored);
   EXPECT_NE(loaded->Locations[1], stored);
-  EXPECT_EQ(scene.game->DebugLine->GetText(), "Fetching progress___Fetched___");
+  EXPECT_EQ(scene.game->DebugLine()->GetText(), "Fetching progress___Fetched___");
 }
 
 TEST_F(ProgressTest, FetchLetsTheLaterOfTwoStoredChaptersWin) {
   auto loaded = LoadChapters(5);
   auto first = testdata::Chapter(2, 1);
   auto second = testdata::Chapter(2, 2);
-  scene.game->Player->ProgressedLocations = {first, second};
+  scene.game->Player()->ProgressedLocations = {first, second};
   MainGameManagerProbe::FetchProgress(*scene.game);
   EXPECT_EQ(loaded->Locations[2], second);
 }
 
 TEST_F(ProgressTest, FetchWithoutChaptersOrProgressOnlyWritesItsFirstLine) {
-  scene.game->Player->ProgressedLocations = {testdata::Chapter(0, 1)};
-  scene.game->DebugLine->SetText("");
+  scene.game->Player()->ProgressedLocations = {testdata::Chapter(0, 1)};
+  scene.game->DebugLine()->SetText("");
   MainGameManagerProbe::FetchProgress(*scene.game);  // no chapter file loaded
-  EXPECT_EQ(scene.game->DebugLine->GetText(), "Fetching progress___");
+  EXPECT_EQ(scene.game->DebugLine()->GetText(), "Fetching progress___");
 
   auto loaded = LoadChapters(2);
   auto original = loaded->Locations[0];
-  scene.game->Player->ProgressedLocations.clear();
+  scene.game->Player()->ProgressedLocations.clear();
   MainGameManagerProbe::FetchProgress(*scene.game);
   EXPECT_EQ(loaded->Locations[0], original);
 }
@@ -81,8 +81,8 @@ TEST_F(ProgressTest, FirstFoundWordRegistersTheChapterOnceAndStoresItWhole) {
   scene.game->UpdateProgress(true, std::nullopt);
 
   EXPECT_TRUE(chapter->Levels[1]->words[1]->wordPassed);
-  ASSERT_EQ(scene.game->Player->ProgressedLocations.size(), 1u);
-  EXPECT_EQ(scene.game->Player->ProgressedLocations[0], chapter);
+  ASSERT_EQ(scene.game->Player()->ProgressedLocations.size(), 1u);
+  EXPECT_EQ(scene.game->Player()->ProgressedLocations[0], chapter);
   const std::string stored = scene.StoredPlayer().value_or("");
   EXPECT_NE(stored.find("\"LocationLevelIndex\":4"), std::string::npos);
   EXPECT_NE(stored.find("tac4_2"), std::string::npos) << "every level of the chapter is stored";
@@ -90,7 +90,7 @@ TEST_F(ProgressTest, FirstFoundWordRegistersTheChapterOnceAndStoresItWhole) {
   scene.card->OriginalWord = "cat4_1";
   scene.game->UpdateProgress(true, std::nullopt);
   EXPECT_TRUE(chapter->Levels[1]->words[0]->wordPassed);
-  EXPECT_EQ(scene.game->Player->ProgressedLocations.size(), 1u) << "a chapter is registered once";
+  EXPECT_EQ(scene.game->Player()->ProgressedLocations.size(), 1u) << "a chapter is registered once";
 }
 
 TEST_F(ProgressTest, HintPositionsAreRecordedWithoutMarkingTheWord) {
@@ -101,7 +101,7 @@ TEST_F(ProgressTest, HintPositionsAreRecordedWithoutMarkingTheWord) {
   const auto& record = chapter->Levels[0]->words[2];
   EXPECT_FALSE(record->wordPassed);
   EXPECT_EQ(record->activatedTips, (std::vector<std::int32_t>{0, 2}));
-  EXPECT_EQ(scene.game->Player->ProgressedLocations.size(), 1u);
+  EXPECT_EQ(scene.game->Player()->ProgressedLocations.size(), 1u);
   EXPECT_NE(scene.StoredPlayer().value_or("").find("\"activatedTips\":[0,2]"), std::string::npos);
 }
 
@@ -109,14 +109,14 @@ TEST_F(ProgressTest, NothingChangesWithoutASelectedLevelOrMatchingWord) {
   const auto before = scene.StoredPlayer();
   scene.game->UpdateProgress(true, std::nullopt);
   EXPECT_EQ(scene.StoredPlayer(), before);
-  EXPECT_TRUE(scene.game->Player->ProgressedLocations.empty());
+  EXPECT_TRUE(scene.game->Player()->ProgressedLocations.empty());
 
   auto chapter = testdata::Chapter(1, 1);
   Select(chapter, 0, "nothing-like-it");
   engine::LogCapture log;
   scene.game->UpdateProgress(true, std::nullopt);
   EXPECT_EQ(scene.StoredPlayer(), before);
-  EXPECT_TRUE(scene.game->Player->ProgressedLocations.empty());
+  EXPECT_TRUE(scene.game->Player()->ProgressedLocations.empty());
   EXPECT_EQ(log.Lines().size(), 1u);
 }
 
@@ -148,7 +148,7 @@ TEST_F(ProgressTest, IndexesAreZeroForEveryMissingPiece) {
 
 TEST_F(ProgressTest, SaveWithoutProfileKeepsTheStoredText) {
   const auto before = scene.StoredPlayer();
-  scene.game->Player.reset();
+  MainGameManagerProbe::Profile(*scene.game).Player.reset();
   scene.game->SavePlayerProgress();
   EXPECT_EQ(scene.StoredPlayer(), before);
 }
@@ -161,7 +161,7 @@ TEST(CoinsTest, StayWithinNoneAndTheMaximumOnLoadAndOnEveryChange) {
     ASSERT_TRUE(scene.store->Set("Player", R"({"Coins":)" + std::to_string(stored) + R"(,"gender":"male","age":"belowEighteen"})"));
     scene.Start();
     scene.game->AddCoins(delta);
-    EXPECT_EQ(scene.game->Player->Coins, expected) << stored << " + " << delta;
+    EXPECT_EQ(scene.game->Player()->Coins, expected) << stored << " + " << delta;
   }
 }
 

@@ -13,11 +13,11 @@ class QuestionnaireTest : public testing::Test {
  protected:
   void SetUp() override {
     scene.Start();  // a first run: the gender popup shows
-    question = scene.game->GenderPopup->AddComponent<InterviewPopupController>();
+    question = scene.game->GenderPopup()->AddComponent<InterviewPopupController>();
     question->Type = InterviewPopupController::PopupType::Gender;
-    question->NextButton = scene.world.CreateObject("Next", scene.game->GenderPopup)->AddComponent<engine::Button>();
+    question->NextButton = scene.world.CreateObject("Next", scene.game->GenderPopup())->AddComponent<engine::Button>();
     for (Type type : {Type::male, Type::feamle, Type::other}) {
-      auto toggle = scene.world.CreateObject(InterviewPopupController::Name(type), scene.game->GenderPopup)
+      auto toggle = scene.world.CreateObject(InterviewPopupController::Name(type), scene.game->GenderPopup())
                         ->AddComponent<engine::Toggle>();
       toggle->SetIsOn(true);  // switched off by the controller's start
       question->Togglers.push_back({toggle, type});
@@ -55,9 +55,9 @@ TEST_F(QuestionnaireTest, NextStoresTheAnswerShowsTheAgePopupAndGoesTwoSecondsLa
   question->Next();
   ASSERT_TRUE(scene.StoredPlayer().has_value());
   EXPECT_NE(scene.StoredPlayer()->find(R"("gender":"feamle")"), std::string::npos);
-  EXPECT_TRUE(scene.game->AgePopup->ActiveSelf());
+  EXPECT_TRUE(scene.game->AgePopup()->ActiveSelf());
 
-  engine::Ref<engine::SceneObject> gender = scene.game->GenderPopup;
+  engine::Ref<engine::SceneObject> gender = scene.game->GenderPopup();
   scene.world.StepFrames(119);
   EXPECT_TRUE(gender) << "still there just before 2 s";
   scene.world.StepFrames(2);
@@ -67,7 +67,7 @@ TEST_F(QuestionnaireTest, NextStoresTheAnswerShowsTheAgePopupAndGoesTwoSecondsLa
 TEST_F(QuestionnaireTest, NextWithoutAnAnswerDoesNothing) {
   question->Next();
   EXPECT_FALSE(scene.StoredPlayer().has_value());
-  EXPECT_FALSE(scene.game->AgePopup->ActiveSelf());
+  EXPECT_FALSE(scene.game->AgePopup()->ActiveSelf());
 }
 
 }  // namespace

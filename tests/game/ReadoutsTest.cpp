@@ -21,14 +21,14 @@ TEST(FrameRateReadoutTest, TruncatesTheFloatQuotient) {
 
 TEST(ReadoutsTest, FpsLabelChangesOnlyWhileShown) {
   GameTestScene scene;
-  scene.game->FPS->SetText("x");
-  scene.game->FPS->Object()->SetActive(false);
+  scene.game->FPS()->SetText("x");
+  scene.game->FPS()->Object()->SetActive(false);
   scene.Start();
   scene.world.Step();
-  EXPECT_EQ(scene.game->FPS->GetText(), "x");
-  scene.game->FPS->Object()->SetActive(true);
+  EXPECT_EQ(scene.game->FPS()->GetText(), "x");
+  scene.game->FPS()->Object()->SetActive(true);
   scene.world.Step();
-  EXPECT_EQ(scene.game->FPS->GetText(), "59");
+  EXPECT_EQ(scene.game->FPS()->GetText(), "59");
 }
 
 TEST(ReadoutsTest, LevelPoolSizesAreMirroredEveryFrame) {
@@ -36,14 +36,14 @@ TEST(ReadoutsTest, LevelPoolSizesAreMirroredEveryFrame) {
   scene.Start();
   MainGameManagerProbe::SetPoolSizes(*scene.game, 3, 1, 7);
   scene.world.Step();
-  EXPECT_EQ(scene.game->FirstLevelsCount, 3);
-  EXPECT_EQ(scene.game->SecondLevelsCount, 0);
-  EXPECT_EQ(scene.game->FourthLevelsCount, 1);
+  EXPECT_EQ(scene.game->FirstLevelsCount(), 3);
+  EXPECT_EQ(scene.game->SecondLevelsCount(), 0);
+  EXPECT_EQ(scene.game->FourthLevelsCount(), 1);
 }
 
 TEST(ReadoutsTest, DebugTextAppendsAndStartsOverWhenItOverflows) {
   GameTestScene scene;
-  engine::Text& line = *scene.game->DebugLine;
+  engine::Text& line = *scene.game->DebugLine();
   line.Object()->SetSize({400.0f, 40.0f});
   line.SetFontSize(20.0f);
   scene.game->SetDebugText("a");
@@ -59,7 +59,7 @@ TEST(ReadoutsTest, DebugTextAppendsAndStartsOverWhenItOverflows) {
 TEST(BackgroundTest, BreathesOutAndBackInOneCycle) {
   GameTestScene scene;
   scene.Start();
-  const engine::Ref<engine::SceneObject> background = scene.game->MainBackGround;
+  const engine::Ref<engine::SceneObject> background = scene.game->MainBackGround();
   scene.world.StepFrames(125 * 60 + 1);
   EXPECT_FLOAT_EQ(background->LocalScale().x, 1.25f);
   EXPECT_FLOAT_EQ(background->LocalScale().z, 1.25f);

@@ -26,8 +26,8 @@ TEST_P(StartupGateTest, ShowsTheFirstOpenQuestionOrTheMainMenu) {
   const GateCase& c = GetParam();
   GameTestScene scene;
   EXPECT_TRUE(scene.store->Set("Player", c.stored));
-  engine::Ref<engine::SceneObject> gender = scene.game->GenderPopup;
-  engine::Ref<engine::SceneObject> age = scene.game->AgePopup;
+  engine::Ref<engine::SceneObject> gender = scene.game->GenderPopup();
+  engine::Ref<engine::SceneObject> age = scene.game->AgePopup();
   scene.Start();
   scene.world.Step();  // destruction lands at the end of a frame
 
@@ -38,7 +38,7 @@ TEST_P(StartupGateTest, ShowsTheFirstOpenQuestionOrTheMainMenu) {
     EXPECT_EQ(gender->ActiveSelf(), c.shown.gender);
     EXPECT_EQ(age->ActiveSelf(), c.shown.age);
   }
-  EXPECT_EQ(scene.game->MainMenu->ActiveSelf(), c.shown.mainMenu);
+  EXPECT_EQ(scene.game->MainMenu()->ActiveSelf(), c.shown.mainMenu);
   EXPECT_FALSE(scene.circle->Object()->ActiveSelf()) << "the play screen is hidden at start-up";
 }
 
@@ -52,21 +52,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(StartupTest, FirstRunMakesANewProfileThatIsNotStoredYet) {
   GameTestScene scene;
-  EXPECT_EQ(scene.game->CurrentTutorialItem, MainGameManager::TutorialItem::DefenitionBar);
+  EXPECT_EQ(scene.game->CurrentTutorialItem(), MainGameManager::TutorialItem::DefenitionBar);
   engine::Application::Current().SetTargetFrameRate(30);
   engine::Application::Current().SetRunInBackground(true);
   scene.Start();
 
-  ASSERT_NE(scene.game->Player, nullptr);
-  EXPECT_EQ(scene.game->Player->Name, "Player");
-  EXPECT_EQ(scene.game->Player->Coins, 450);
-  EXPECT_TRUE(scene.game->GenderPopup->ActiveSelf());
-  EXPECT_FALSE(scene.game->MainMenu->ActiveSelf());
+  ASSERT_NE(scene.game->Player(), nullptr);
+  EXPECT_EQ(scene.game->Player()->Name, "Player");
+  EXPECT_EQ(scene.game->Player()->Coins, 450);
+  EXPECT_TRUE(scene.game->GenderPopup()->ActiveSelf());
+  EXPECT_FALSE(scene.game->MainMenu()->ActiveSelf());
   EXPECT_FLOAT_EQ(scene.sound->MusicSlider->Value(), 1.0f);
   EXPECT_FLOAT_EQ(scene.sound->EffectsSlider->Value(), 1.0f);
   EXPECT_FLOAT_EQ(scene.sound->VibrationSlider->Value(), 0.0f);
   EXPECT_FALSE(scene.StoredPlayer().has_value());
-  EXPECT_EQ(scene.game->CurrentTutorialItem, MainGameManager::TutorialItem::None);
+  EXPECT_EQ(scene.game->CurrentTutorialItem(), MainGameManager::TutorialItem::None);
   EXPECT_EQ(engine::Application::Current().TargetFrameRate(), 60);
   EXPECT_FALSE(engine::Application::Current().RunInBackground());
 
@@ -79,7 +79,7 @@ TEST(StartupTest, EmptyStoredTextCountsAsNothingStored) {
   GameTestScene scene;
   EXPECT_TRUE(scene.store->Set("Player", ""));
   scene.Start();
-  EXPECT_EQ(scene.game->Player->Coins, 450);
+  EXPECT_EQ(scene.game->Player()->Coins, 450);
 }
 
 TEST(StartupTest, StoredProfileKeepsItsValuesAndMissingKeysStayZero) {
@@ -87,8 +87,8 @@ TEST(StartupTest, StoredProfileKeepsItsValuesAndMissingKeysStayZero) {
   EXPECT_TRUE(scene.store->Set("Player", R"({"Name":"Ann","MusicVolume":0.25,"SoundVolume":0.5,"AllowVibration":true,)"
                                          R"("gender":"male","age":"belowEighteen"})"));
   scene.Start();
-  EXPECT_EQ(scene.game->Player->Name, "Ann");
-  EXPECT_EQ(scene.game->Player->Coins, 0) << "a stored profile without Coins starts with none";
+  EXPECT_EQ(scene.game->Player()->Name, "Ann");
+  EXPECT_EQ(scene.game->Player()->Coins, 0) << "a stored profile without Coins starts with none";
   EXPECT_FLOAT_EQ(scene.sound->MusicSlider->Value(), 0.25f);
   EXPECT_FLOAT_EQ(scene.sound->EffectsSlider->Value(), 0.5f);
   EXPECT_FLOAT_EQ(scene.sound->VibrationSlider->Value(), 1.0f);
@@ -101,8 +101,8 @@ TEST(StartupTest, UnreadableProfileIsKeptAsideAndANewOneStarts) {
   engine::LogCapture log;
   scene.Start();
 
-  EXPECT_EQ(scene.game->Player->Coins, 450);
-  EXPECT_TRUE(scene.game->GenderPopup->ActiveSelf());
+  EXPECT_EQ(scene.game->Player()->Coins, 450);
+  EXPECT_TRUE(scene.game->GenderPopup()->ActiveSelf());
   EXPECT_EQ(scene.store->Get("Player.unreadable"), broken);
   EXPECT_EQ(scene.StoredPlayer(), broken) << "nothing is overwritten before the first save";
   ASSERT_EQ(log.Lines().size(), 1u);
@@ -118,7 +118,7 @@ TEST(StartupTest, ProfileOfTheWrongShapeIsUnreadableToo) {
   EXPECT_TRUE(scene.store->Set("Player", R"({"Coins":"many"})"));
   engine::LogCapture log;
   scene.Start();
-  EXPECT_EQ(scene.game->Player->Coins, 450);
+  EXPECT_EQ(scene.game->Player()->Coins, 450);
   EXPECT_EQ(scene.store->Get("Player.unreadable"), R"({"Coins":"many"})");
 }
 
@@ -141,7 +141,7 @@ TEST(StartupTest, AProfileHoldingMoreThanARealOneIsKeptAsideAndANewOneStarts) {
     ASSERT_TRUE(scene.store->Set("Player", profile));
     engine::LogCapture log;
     scene.Start();
-    EXPECT_EQ(scene.game->Player->Coins, 450);
+    EXPECT_EQ(scene.game->Player()->Coins, 450);
     EXPECT_EQ(scene.store->Get("Player.unreadable"), profile);
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_NE(log.Lines()[0].find("Player.unreadable"), std::string::npos);

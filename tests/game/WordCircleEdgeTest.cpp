@@ -13,7 +13,7 @@ class WordCircleEdgeTest : public testing::Test {
   void SetUp() override {
     EXPECT_TRUE(scene.store->Set("Player", R"({"Coins":100,"gender":"male","age":"belowEighteen","tutorialWatched":true})"));
     scene.Start();
-    scene.game->MainWordCirlceController->Object()->SetActive(true);
+    scene.game->MainWordCirlceController()->Object()->SetActive(true);
   }
 
   // A ring tile with letter under the circle, its line renderer made as a set-up makes it.

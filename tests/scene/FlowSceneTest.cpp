@@ -89,7 +89,7 @@ class FlowSceneTest : public testing::Test {
   // Finds the current card's word as the match sequence does: the card is marked, the progress
   // recorded, and when the level is complete the ring rolls out before the popup is chosen.
   void FindCurrentWord() {
-    WordCirlceController& circle = *Game().MainWordCirlceController;
+    WordCirlceController& circle = *Game().MainWordCirlceController();
     WordItemController* card = circle.CurrentWordItem();
     ASSERT_NE(card, nullptr);
     card->SetWordIsMatched(true);
@@ -125,7 +125,7 @@ TEST_F(FlowSceneTest, LevelRewardIsStoredWithTheLastWordAndShownWithoutPayingAga
   FindCurrentWord();
   EXPECT_EQ(StoredCoins(), 450);
 
-  WordCirlceController& circle = *Game().MainWordCirlceController;
+  WordCirlceController& circle = *Game().MainWordCirlceController();
   circle.CurrentWordItem()->SetWordIsMatched(true);
   Game().UpdateProgress(true, std::nullopt);
   EXPECT_EQ(StoredCoins(), 465) << "a restart now still finds the reward paid";
@@ -193,7 +193,7 @@ TEST_F(FlowSceneTest, NextButtonsWithNothingLeftToPlay) {
   Ask("advance 0.5");
   state = Ask("state");
   EXPECT_EQ(state["screen"], "LocationMenu");
-  EXPECT_FALSE(Game().MainWordCirlceController->Object()->ActiveSelf());
+  EXPECT_FALSE(Game().MainWordCirlceController()->Object()->ActiveSelf());
   EXPECT_EQ(state["popups"], Json::array());
 }
 

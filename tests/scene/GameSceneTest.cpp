@@ -43,29 +43,29 @@ TEST_F(GameSceneTest, HoldsEveryScreenAndPopupUnderItsName) {
   scene::GameScene built = Build("en");
   const MainGameManager& game = *built.Game();
   const std::pair<engine::Ref<engine::SceneObject>, const char*> named[] = {
-      {game.MainMenu, "MainMenu"},
-      {game.LocationsMenu, "LocationsMenu"},
-      {game.LocationMenu, "LocationMenu"},
-      {engine::Ref<engine::SceneObject>(game.MainWordCirlceController->Object()), "Play"},
-      {game.GenderPopup, "GenderPopup"},
-      {game.AgePopup, "AgePopup"},
-      {game.SettingsPopup, "SettingsPopup"},
-      {game.QuitPopup, "QuitPopup"},
-      {game.MainMenuPopup, "MainMenuPopup"},
-      {game.BuyTipPopup, "BuyTipPopup"},
-      {game.LevelCompletePopup, "LevelCompletePopup"},
-      {game.LocationCompletePopup, "LocationCompletePopup"},
+      {game.MainMenu(), "MainMenu"},
+      {game.LocationsMenu(), "LocationsMenu"},
+      {game.LocationMenu(), "LocationMenu"},
+      {engine::Ref<engine::SceneObject>(game.MainWordCirlceController()->Object()), "Play"},
+      {game.GenderPopup(), "GenderPopup"},
+      {game.AgePopup(), "AgePopup"},
+      {game.SettingsPopup(), "SettingsPopup"},
+      {game.QuitPopup(), "QuitPopup"},
+      {game.MainMenuPopup(), "MainMenuPopup"},
+      {game.BuyTipPopup(), "BuyTipPopup"},
+      {game.LevelCompletePopup(), "LevelCompletePopup"},
+      {game.LocationCompletePopup(), "LocationCompletePopup"},
   };
   for (const auto& [object, name] : named) {
     ASSERT_TRUE(object) << name;
     EXPECT_EQ(object->Name(), name);
   }
-  for (const auto& field : {game.LocationsMenuContent, game.LocationMenuButtonsContainer, game.MainBackGround,
-                            game.DefenitionBarTutorialal, game.WordCircleTutorial, game.TipTutorial}) {
+  for (const auto& field : {game.LocationsMenuContent(), game.LocationMenuButtonsContainer(), game.MainBackGround(),
+                            game.DefenitionBarTutorialal(), game.WordCircleTutorial(), game.TipTutorial()}) {
     EXPECT_TRUE(field);
   }
-  EXPECT_TRUE(game.LevelCompletePopupController && game.LocationCompletePopupController);
-  EXPECT_TRUE(game.MainGraphicRaycaster && game.MainMenuGraphicRaycaster && game.HintPriceLabel);
+  EXPECT_TRUE(game.LevelCompletePopupController() && game.LocationCompletePopupController());
+  EXPECT_TRUE(game.MainGraphicRaycaster() && game.MainMenuGraphicRaycaster() && game.HintPriceLabel());
   EXPECT_TRUE(LevelManager::Instance()->LocationButtonTemplate && LevelManager::Instance()->LevelButtonTemplate);
 }
 

@@ -43,7 +43,7 @@ TEST_F(TextScaleTest, LabelsGrowInsideTheirBoxesAndComeBack) {
   ASSERT_FALSE(fits.empty());
   const float cardBase = fits.front()->MaxSize;
 
-  MainGameManager::Instance()->Player->textScale = 1.5f;
+  MainGameManager::Instance()->Player()->textScale = 1.5f;
   world.Step();
   EXPECT_GT(Label(play).FontSize(), playBase);
   EXPECT_LE(Label(play).FontSize(), playBase * 1.5f);
@@ -52,7 +52,7 @@ TEST_F(TextScaleTest, LabelsGrowInsideTheirBoxesAndComeBack) {
   EXPECT_FALSE(Label(title).IsTruncated());
   EXPECT_EQ(fits.front()->MaxSize, cardBase * 1.5f) << "cards start larger and re-wrap";
 
-  MainGameManager::Instance()->Player->textScale = 1.0f;
+  MainGameManager::Instance()->Player()->textScale = 1.0f;
   world.Step();
   EXPECT_EQ(Label(play).FontSize(), playBase);
   EXPECT_EQ(Label(title).FontSize(), titleBase);

@@ -1,8 +1,11 @@
 #pragma once
-// The game controller's part that holds the level generation's working lists: the generator's
-// state as of its last step (the fifth list is not one of its phases and stays as it is), the
-// generator itself, its routine and the pool file text of its last finished run.
+// The game controller's generation state: the word databases it generates from, the level
+// pools of quick play, the generator with its routine and the pool file text of its last
+// finished run, and the working lists as of the generator's last step (the fifth list is not
+// one of its phases and stays as it is) with their per-frame size mirrors. It holds no scene
+// references.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,10 +13,18 @@
 
 #include "data/LevelCollection.h"
 #include "data/LevelGenerator.h"
+#include "data/LevelsDataBase.h"
+#include "data/MainGameManagerDataBase.h"
 #include "data/SerializedWord.h"
 #include "platform/core/RoutineHandle.h"
 
 struct MainGameLevelPools {
+  std::shared_ptr<data::MainGameManagerDataBase> NounWordDataBase;
+  std::shared_ptr<data::MainGameManagerDataBase> AdjWordDataBase;
+  std::shared_ptr<data::MainGameManagerDataBase> CommonDataBase;
+  // The source of quick play; nothing in the game fills it.
+  std::shared_ptr<data::LevelsDataBase> CurrentLevelsDataBase;
+
   std::vector<std::shared_ptr<data::LevelCollection>> FirstLevels;
   std::vector<std::shared_ptr<data::LevelCollection>> SecondLevels;
   std::vector<std::shared_ptr<data::LevelCollection>> ThirdLevels;
@@ -26,7 +37,14 @@ struct MainGameLevelPools {
   std::vector<std::shared_ptr<data::SerializedWord>> SevenLetterWords;
   std::vector<std::shared_ptr<data::SerializedWord>> EightLetterWords;
 
-  data::LevelGenerator generator_;
-  engine::RoutineHandle generation_;
-  std::optional<std::string> poolFileText_;
+  // Per-frame mirrors of the level lists' sizes, and the generation's progress counter.
+  std::int32_t FirstLevelsCount = 0;
+  std::int32_t SecondLevelsCount = 0;
+  std::int32_t ThirdLevelsCount = 0;
+  std::int32_t FourthLevelsCount = 0;
+  std::int32_t CurrentWordInBase = 0;
+
+  data::LevelGenerator Generator;
+  engine::RoutineHandle Generation;
+  std::optional<std::string> PoolFileText;
 };

@@ -18,16 +18,20 @@
 #include "platform/core/RefRemap.h"
 #include "game/ui/PlayerPreferences.h"
 
+// Each part lists its own references; the controller's are those of its parts (the profile and
+// the generation state hold none).
 ENGINE_REFS(MainGameScreens, MainBackGround, MainBackGroundFade, MainWordCirlceController, MainMenu, LocationsMenu,
             LocationsMenuContent, LocationMenu, LocationMenuButtonsContainer, LocationNameLable, FPS, DebugLine,
             MainMenuPopup, BuyTipPopup, QuitPopup, SettingsPopup, LevelCompletePopup, LocationCompletePopup,
-            LevelWordsPopup, LevelWordsPopupController, LevelCompletePopupController, LocationCompletePopupController, GenderPopup, AgePopup, HintPriceLabel,
-            MainGraphicRaycaster, MainMenuGraphicRaycaster, DefenitionBarTutorialal, WordCircleTutorial, TipTutorial)
+            LevelWordsPopup, LevelWordsPopupController, LevelCompletePopupController, LocationCompletePopupController,
+            GenderPopup, AgePopup, HintPriceLabel, MainGraphicRaycaster, MainMenuGraphicRaycaster,
+            DefenitionBarTutorialal, WordCircleTutorial, TipTutorial)
 ENGINE_REFS(MainGameTutorialGates, CurrentTutorialObject)
-// The controller's references are those of its parts.
-ENGINE_REFS(MainGameManager, static_cast<MainGameScreens&>(*this), static_cast<MainGameTutorialGates&>(*this))
+ENGINE_REFS(MainGameManager, screens_, tutorial_)
 
 MainGameManager* MainGameManager::Instance() { return game::InstanceSlot<MainGameManager>::Get(); }
+
+WordCirlceController* MainGameManager::Circle() const { return screens_.MainWordCirlceController.Get(); }
 
 void MainGameManager::Awake() {
   game::InstanceSlot<MainGameManager>::Register(*this, game::SlotRule::NewestReplaces, "MainGameManager");
@@ -39,7 +43,7 @@ void MainGameManager::Start() {
   } else {
     engine::Log::Write("No LanguageManager instance: interface texts not applied");
   }
-  CurrentTutorialItem = TutorialItem::None;
+  tutorial_.CurrentTutorialItem = TutorialItem::None;
 
   engine::Application& application = engine::Application::Current();
   application.SetTargetFrameRate(60);
@@ -49,10 +53,11 @@ void MainGameManager::Start() {
   game::ApplyMotionPreference();
   ShowFirstScreen();
 
-  if (MainWordCirlceController) MainWordCirlceController->Object()->SetActive(false);
+  if (Circle()) Circle()->Object()->SetActive(false);
 
   if (SoundManager* sound = SoundManager::Instance()) {
-    sound->SetSliderValues(Player->MusicVolume, Player->SoundVolume, Player->AllowVibration ? 1.0f : 0.0f);
+    const User& player = *profile_.Player;
+    sound->SetSliderValues(player.MusicVolume, player.SoundVolume, player.AllowVibration ? 1.0f : 0.0f);
   } else {
     engine::Log::Write("No SoundManager instance: sound sliders not set");
   }
@@ -61,14 +66,14 @@ void MainGameManager::Start() {
 }
 
 void MainGameManager::ShowFirstScreen() {
-  if (Player->gender.empty()) {
-    ShowPopup(GenderPopup);
-  } else if (Player->age.empty()) {
-    ShowPopup(AgePopup);
+  if (profile_.Player->gender.empty()) {
+    ShowPopup(screens_.GenderPopup);
+  } else if (profile_.Player->age.empty()) {
+    ShowPopup(screens_.AgePopup);
   } else {
-    if (GenderPopup) engine::Destroy(GenderPopup);
-    if (AgePopup) engine::Destroy(AgePopup);
-    if (MainMenu) MainMenu->SetActive(true);
+    if (screens_.GenderPopup) engine::Destroy(screens_.GenderPopup);
+    if (screens_.AgePopup) engine::Destroy(screens_.AgePopup);
+    if (screens_.MainMenu) screens_.MainMenu->SetActive(true);
   }
 }
 

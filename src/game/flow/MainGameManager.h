@@ -37,15 +37,12 @@
 class LocationButtonController;
 class LevelButtonController;
 
-// One class in parts: the profile and what was paid from it (MainGameProfile), the scene it
-// holds (MainGameScreens), the tutorial's state and gates (MainGameTutorialGates) and the
-// generation's working lists (MainGameLevelPools), each part with its own list of references;
-// the selection and the behaviour are the controller's own.
-class MainGameManager : public engine::ComponentOf<MainGameManager>,
-                        public MainGameProfile,
-                        public MainGameScreens,
-                        public MainGameTutorialGates,
-                        private MainGameLevelPools {
+// One class in a few parts, each a member with its own list of references: its profile
+// (MainGameProfile), its screens and popups (MainGameScreens), its tutorial gates
+// (MainGameTutorialGates) and its generation state (MainGameLevelPools). The selection and the
+// behaviour are the controller's own. The names the design gives on the controller stay on it as
+// accessors; the tutorial's state is written only through the controller's own methods.
+class MainGameManager : public engine::ComponentOf<MainGameManager> {
  public:
   using SerializedWord = data::SerializedWord;
   using User = data::User;
@@ -53,6 +50,7 @@ class MainGameManager : public engine::ComponentOf<MainGameManager>,
   using Location = data::Location;
   using LevelCollection = data::LevelCollection;
   using LevelsDataBase = data::LevelsDataBase;
+  using TutorialItem = MainGameTutorialGates::TutorialItem;
 
   static constexpr std::int32_t LevelCompleteReward = 15;
   static constexpr std::int32_t LocationCompleteReward = 60;
@@ -69,20 +67,82 @@ class MainGameManager : public engine::ComponentOf<MainGameManager>,
   // The registered controller (the newest one made), or nullptr.
   static MainGameManager* Instance();
 
+  // --- its profile (MainGameProfile) ---
+  // The profile; null until start-up has read or made it. Its fields are read and changed
+  // directly; the coins change through AddCoins.
+  const std::shared_ptr<User>& Player() const { return profile_.Player; }
 
-  // Per-frame mirrors of the generated level pools' sizes.
-  std::int32_t FirstLevelsCount = 0;
-  std::int32_t SecondLevelsCount = 0;
-  std::int32_t ThirdLevelsCount = 0;
-  std::int32_t FourthLevelsCount = 0;
-  // Progress counter of level generation.
-  std::int32_t CurrentWordInBase = 0;
+  // --- its screens and popups (MainGameScreens) ---
+  // The scene builder wires them here; everyone else reads them by name below.
+  MainGameScreens& Screens() { return screens_; }
+  const MainGameScreens& Screens() const { return screens_; }
+  const engine::Ref<engine::SceneObject>& MainBackGround() const { return screens_.MainBackGround; }
+  const engine::Ref<engine::Image>& MainBackGroundFade() const { return screens_.MainBackGroundFade; }
+  const engine::Ref<WordCirlceController>& MainWordCirlceController() const {
+    return screens_.MainWordCirlceController;
+  }
+  const engine::Ref<engine::SceneObject>& MainMenu() const { return screens_.MainMenu; }
+  const engine::Ref<engine::SceneObject>& LocationsMenu() const { return screens_.LocationsMenu; }
+  const engine::Ref<engine::SceneObject>& LocationsMenuContent() const { return screens_.LocationsMenuContent; }
+  const engine::Ref<engine::SceneObject>& LocationMenu() const { return screens_.LocationMenu; }
+  const engine::Ref<engine::SceneObject>& LocationMenuButtonsContainer() const {
+    return screens_.LocationMenuButtonsContainer;
+  }
+  const engine::Ref<engine::Text>& LocationNameLable() const { return screens_.LocationNameLable; }
+  const engine::Ref<engine::Text>& FPS() const { return screens_.FPS; }
+  const engine::Ref<engine::Text>& DebugLine() const { return screens_.DebugLine; }
+  const engine::Ref<engine::SceneObject>& MainMenuPopup() const { return screens_.MainMenuPopup; }
+  const engine::Ref<engine::SceneObject>& BuyTipPopup() const { return screens_.BuyTipPopup; }
+  const engine::Ref<engine::SceneObject>& QuitPopup() const { return screens_.QuitPopup; }
+  const engine::Ref<engine::SceneObject>& SettingsPopup() const { return screens_.SettingsPopup; }
+  const engine::Ref<engine::SceneObject>& LevelCompletePopup() const { return screens_.LevelCompletePopup; }
+  const engine::Ref<engine::SceneObject>& LocationCompletePopup() const { return screens_.LocationCompletePopup; }
+  const engine::Ref<engine::SceneObject>& LevelWordsPopup() const { return screens_.LevelWordsPopup; }
+  const engine::Ref<::LevelWordsPopupController>& LevelWordsPopupController() const {
+    return screens_.LevelWordsPopupController;
+  }
+  const engine::Ref<::LevelCompletePopupController>& LevelCompletePopupController() const {
+    return screens_.LevelCompletePopupController;
+  }
+  const engine::Ref<LocationCompleteController>& LocationCompletePopupController() const {
+    return screens_.LocationCompletePopupController;
+  }
+  const engine::Ref<engine::SceneObject>& GenderPopup() const { return screens_.GenderPopup; }
+  const engine::Ref<engine::SceneObject>& AgePopup() const { return screens_.AgePopup; }
+  const engine::Ref<engine::Text>& HintPriceLabel() const { return screens_.HintPriceLabel; }
+  const engine::Ref<engine::InputRaycaster>& MainGraphicRaycaster() const { return screens_.MainGraphicRaycaster; }
+  const engine::Ref<engine::InputRaycaster>& MainMenuGraphicRaycaster() const {
+    return screens_.MainMenuGraphicRaycaster;
+  }
+  const engine::Ref<engine::SceneObject>& DefenitionBarTutorialal() const { return screens_.DefenitionBarTutorialal; }
+  const engine::Ref<engine::SceneObject>& WordCircleTutorial() const { return screens_.WordCircleTutorial; }
+  const engine::Ref<engine::SceneObject>& TipTutorial() const { return screens_.TipTutorial; }
 
-  // --- word databases and level pools ---
-  const std::shared_ptr<DataBase>& NounWordDataBase() const { return nounWordDataBase_; }
-  const std::shared_ptr<DataBase>& AdjWordDataBase() const { return adjWordDataBase_; }
-  const std::shared_ptr<DataBase>& CommonDataBase() const { return commonDataBase_; }
-  const std::shared_ptr<LevelsDataBase>& CurrentLevelsDataBase() const { return currentLevelsDataBase_; }
+  // --- its tutorial gates (MainGameTutorialGates): read here, written by its tutorial routines ---
+  bool PlayingTutorial() const { return tutorial_.PlayingTutorial; }
+  bool DefenitionBarTutorialPlayed() const { return tutorial_.DefenitionBarTutorialPlayed; }
+  bool WordCircleTutorialPlayed() const { return tutorial_.WordCircleTutorialPlayed; }
+  bool TipTutorialPlayed() const { return tutorial_.TipTutorialPlayed; }
+  bool AllowSwipeDifinitionBar() const { return tutorial_.AllowSwipeDifinitionBar; }
+  bool AllowHitTip() const { return tutorial_.AllowHitTip; }
+  bool AllowLineWord() const { return tutorial_.AllowLineWord; }
+  bool SwipingDifenitionBar() const { return tutorial_.SwipingDifenitionBar; }
+  TutorialItem CurrentTutorialItem() const { return tutorial_.CurrentTutorialItem; }
+  const engine::Ref<engine::SceneObject>& CurrentTutorialObject() const { return tutorial_.CurrentTutorialObject; }
+  // The definition bar's swiper reports its drag begun and its move ended.
+  void SetSwipingDifenitionBar(bool swiping) { tutorial_.SwipingDifenitionBar = swiping; }
+
+  // --- its generation state (MainGameLevelPools) ---
+  // Per-frame mirrors of the generated level pools' sizes, and the generation's progress counter.
+  std::int32_t FirstLevelsCount() const { return pools_.FirstLevelsCount; }
+  std::int32_t SecondLevelsCount() const { return pools_.SecondLevelsCount; }
+  std::int32_t ThirdLevelsCount() const { return pools_.ThirdLevelsCount; }
+  std::int32_t FourthLevelsCount() const { return pools_.FourthLevelsCount; }
+  std::int32_t CurrentWordInBase() const { return pools_.CurrentWordInBase; }
+  const std::shared_ptr<DataBase>& NounWordDataBase() const { return pools_.NounWordDataBase; }
+  const std::shared_ptr<DataBase>& AdjWordDataBase() const { return pools_.AdjWordDataBase; }
+  const std::shared_ptr<DataBase>& CommonDataBase() const { return pools_.CommonDataBase; }
+  const std::shared_ptr<LevelsDataBase>& CurrentLevelsDataBase() const { return pools_.CurrentLevelsDataBase; }
 
   // --- selection ---
   std::shared_ptr<Location> CurrentSelectedLocation;
@@ -224,9 +284,9 @@ class MainGameManager : public engine::ComponentOf<MainGameManager>,
   void GenerateLevels();
   // The timed routine: one seed per frame through the four phases, then the pool file text.
   engine::Task CreateDataBaseLevels();
-  bool GenerationRunning() const { return generation_.IsRunning(); }
+  bool GenerationRunning() const { return pools_.Generation.IsRunning(); }
   // Pool file text of the last finished run; empty until one finished.
-  const std::optional<std::string>& PoolFileText() const { return poolFileText_; }
+  const std::optional<std::string>& PoolFileText() const { return pools_.PoolFileText; }
   // Characters of the card's part of the definition.
   static std::int32_t GetDefenitionLenght(const SerializedWord& word);
   // True when every letter of word1 occurs in word2 exactly as often as in word1.
@@ -241,6 +301,8 @@ class MainGameManager : public engine::ComponentOf<MainGameManager>,
   // MainGameManager.cpp
   // Start-up step 5: the questionnaire gate.
   void ShowFirstScreen();
+  // The play screen's controller (MainWordCirlceController), or null.
+  WordCirlceController* Circle() const;
   // MainGameManagerProfile.cpp
   // Start-up step 4: the stored profile, or a new one (an unreadable one is kept aside).
   void LoadPlayer();
@@ -285,15 +347,15 @@ class MainGameManager : public engine::ComponentOf<MainGameManager>,
   void PlayMusic(InteractibleAudioType sound, bool loop) const;
   void StopMusic(InteractibleAudioType sound) const;
   // MainGameManagerGeneration.cpp
-  // Copies the generator's level lists into the working lists (MainGameLevelPools).
+  // Copies the generator's level lists into the working lists.
   void MirrorLevels();
 
+  // Its parts.
+  MainGameProfile profile_;
+  MainGameScreens screens_;
+  MainGameTutorialGates tutorial_;
+  MainGameLevelPools pools_;
+  // The chapter and level buttons now shown; absent until first needed.
   std::optional<std::vector<engine::Ref<LocationButtonController>>> LocationMenuButtons;
   std::optional<std::vector<engine::Ref<LevelButtonController>>> LevelMenuButtons;
-  engine::RoutineHandle TutorialRoutine;
-  std::shared_ptr<DataBase> nounWordDataBase_;
-  std::shared_ptr<DataBase> adjWordDataBase_;
-  std::shared_ptr<DataBase> commonDataBase_;
-  std::shared_ptr<LevelsDataBase> currentLevelsDataBase_;
-
 };

@@ -20,7 +20,7 @@ constexpr const char* kAppParameterValue = "Hello";
 }  // namespace
 
 void MainGameManager::SendAmplitudeEvent(analytics::Event ev) {
-  const WordCirlceController* circle = MainWordCirlceController.Get();
+  const WordCirlceController* circle = Circle();
   const WordItemController* card = circle ? circle->CurrentWordItem() : nullptr;
   SendAmplitudeReport(ev, GetWordIndex(), card ? card->OriginalWord : std::string());
 }
@@ -36,10 +36,10 @@ void MainGameManager::SendAmplitudeReport(analytics::Event ev, std::int32_t word
   const std::shared_ptr<analytics::AnalyticsClient> client = AmplitudeManager::Client();
   if (!client) return;
 
-  WordCirlceController* circle = MainWordCirlceController.Get();
+  WordCirlceController* circle = Circle();
   // Without a chosen chapter there is no chapter number to give: 0 says so.
   const std::int32_t chapterNumber = CurrentSelectedLocation ? CurrentSelectedLocation->LocationLevelIndex + 1 : 0;
-  const std::int32_t coins = Player ? Player->Coins : 0;
+  const std::int32_t coins = profile_.Player ? profile_.Player->Coins : 0;
   const analytics::TimeReferences times = analytics::TimeReferences::Of(circle);
   auto menuEvent = [&](const char* name) {
     properties.Add("SN", std::string(kScreenName));
@@ -78,14 +78,14 @@ void MainGameManager::SendAmplitudeReport(analytics::Event ev, std::int32_t word
       if (circle != nullptr) circle->SetPreviousLevelCompleteTime(analytics::TimeSinceStart());
       properties.Add("TID", chapterNumber);
       properties.Add("TfPE", analytics::ElapsedSince(analytics::TimeReferences::Of(circle).chapter));
-      properties.Add("Value", Player ? Player->Coins : 0);
+      properties.Add("Value", profile_.Player ? profile_.Player->Coins : 0);
       return client->LogEvent("Theme successfully finished", std::move(properties));
     }
     case Event::EnteredAge:
-      properties.Add("Read", Player ? Player->age : std::string());
+      properties.Add("Read", profile_.Player ? profile_.Player->age : std::string());
       return client->LogEvent("Entered age", std::move(properties));
     case Event::EnteredGender:
-      properties.Add("Read", Player ? Player->gender : std::string());
+      properties.Add("Read", profile_.Player ? profile_.Player->gender : std::string());
       return client->LogEvent("Entered gender", std::move(properties));
   }
 }

@@ -9,10 +9,10 @@ engine::Task MainGameManager::PlayBackgroundAsync() {
   drift.snapping = false;
   drift.fadeOut = false;
   // Each 500-second drift overlaps the next cycle's on purpose; one cycle lasts 250 seconds.
-  while (MainBackGround) {
-    engine::tween::ShakePosition(MainBackGround, 500.0f, 2.0f, drift);
-    co_await engine::tween::Scale(MainBackGround, 1.25f, 125.0f);
-    if (!MainBackGround) break;
-    co_await engine::tween::Scale(MainBackGround, 1.0f, 125.0f);
+  while (screens_.MainBackGround) {
+    engine::tween::ShakePosition(screens_.MainBackGround, 500.0f, 2.0f, drift);
+    co_await engine::tween::Scale(screens_.MainBackGround, 1.25f, 125.0f);
+    if (!screens_.MainBackGround) break;
+    co_await engine::tween::Scale(screens_.MainBackGround, 1.0f, 125.0f);
   }
 }

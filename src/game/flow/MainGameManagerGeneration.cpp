@@ -8,40 +8,40 @@
 #include "data/GenerationRoutine.h"
 
 void MainGameManager::SetWordDataBases(std::shared_ptr<DataBase> nouns, std::shared_ptr<DataBase> adjectives) {
-  nounWordDataBase_ = std::move(nouns);
-  adjWordDataBase_ = std::move(adjectives);
+  pools_.NounWordDataBase = std::move(nouns);
+  pools_.AdjWordDataBase = std::move(adjectives);
 }
 
 void MainGameManager::GenerateLevels() {
-  if (!nounWordDataBase_ && !adjWordDataBase_) return;
+  if (!pools_.NounWordDataBase && !pools_.AdjWordDataBase) return;
   data::LevelGenerator::WordList input;
-  for (const auto& base : {nounWordDataBase_, adjWordDataBase_}) {
+  for (const auto& base : {pools_.NounWordDataBase, pools_.AdjWordDataBase}) {
     if (base) input.insert(input.end(), base->words.begin(), base->words.end());
   }
   // Two runs over one generator at once would interleave their seeds; the newer one wins.
-  generation_.Stop();
-  generator_.StartRun(input);
-  CurrentWordInBase = generator_.CurrentWordInBase();
+  pools_.Generation.Stop();
+  pools_.Generator.StartRun(input);
+  pools_.CurrentWordInBase = pools_.Generator.CurrentWordInBase();
   // The length pools stay as they are for the whole run; the level lists grow with every seed.
-  ThreeLetterWords = generator_.Pool(3);
-  FourLetterWords = generator_.Pool(4);
-  FiveLetterWords = generator_.Pool(5);
-  SixLetterWords = generator_.Pool(6);
-  SevenLetterWords = generator_.Pool(7);
-  EightLetterWords = generator_.Pool(8);
-  generation_ = StartRoutine(CreateDataBaseLevels());
+  pools_.ThreeLetterWords = pools_.Generator.Pool(3);
+  pools_.FourLetterWords = pools_.Generator.Pool(4);
+  pools_.FiveLetterWords = pools_.Generator.Pool(5);
+  pools_.SixLetterWords = pools_.Generator.Pool(6);
+  pools_.SevenLetterWords = pools_.Generator.Pool(7);
+  pools_.EightLetterWords = pools_.Generator.Pool(8);
+  pools_.Generation = StartRoutine(CreateDataBaseLevels());
 }
 
 engine::Task MainGameManager::CreateDataBaseLevels() {
-  co_await data::TakeOneSeedPerFrame(generator_, CurrentWordInBase, [this] { MirrorLevels(); });
-  poolFileText_ = engine::ToJsonText(generator_.PoolFile(), -1);
+  co_await data::TakeOneSeedPerFrame(pools_.Generator, pools_.CurrentWordInBase, [this] { MirrorLevels(); });
+  pools_.PoolFileText = engine::ToJsonText(pools_.Generator.PoolFile(), -1);
 }
 
 void MainGameManager::MirrorLevels() {
-  FirstLevels = generator_.Levels(0);
-  SecondLevels = generator_.Levels(1);
-  ThirdLevels = generator_.Levels(2);
-  FourthLevels = generator_.Levels(3);
+  pools_.FirstLevels = pools_.Generator.Levels(0);
+  pools_.SecondLevels = pools_.Generator.Levels(1);
+  pools_.ThirdLevels = pools_.Generator.Levels(2);
+  pools_.FourthLevels = pools_.Generator.Levels(3);
 }
 
 std::int32_t MainGameManager::GetDefenitionLenght(const SerializedWord& word) { return data::GetDefenitionLenght(word); }

@@ -61,17 +61,17 @@ void MainGameManager::StopMusic(InteractibleAudioType sound) const {
 }
 
 bool MainGameManager::PlayScreenShown() const {
-  return MainWordCirlceController && MainWordCirlceController->Object()->ActiveSelf();
+  return Circle() && Circle()->Object()->ActiveSelf();
 }
 
 bool MainGameManager::PlayScreenBusy() const {
-  return MainWordCirlceController &&
-         (MainWordCirlceController->Matching() || MainWordCirlceController->LineIsDrawning());
+  return Circle() &&
+         (Circle()->Matching() || Circle()->LineIsDrawning());
 }
 
 bool MainGameManager::StillPlaying(const std::shared_ptr<LevelCollection>& level) const {
-  return level && level == CurrentSelectedLevel && PlayScreenShown() && !IsShown(LocationMenu) &&
-         !IsShown(LocationsMenu) && !IsShown(MainMenu);
+  return level && level == CurrentSelectedLevel && PlayScreenShown() && !IsShown(screens_.LocationMenu) &&
+         !IsShown(screens_.LocationsMenu) && !IsShown(screens_.MainMenu);
 }
 
 void MainGameManager::Play() {
@@ -82,32 +82,32 @@ void MainGameManager::Play() {
 void MainGameManager::ShowLocationsMenu() { StartRoutine(ShowLocationsMenuAsync()); }
 
 void MainGameManager::BackToLocationsMenu() {
-  SetShown(MainMenu, false);
-  SetShown(LocationMenu, false);
+  SetShown(screens_.MainMenu, false);
+  SetShown(screens_.LocationMenu, false);
   StartRoutine(ShowLocationsMenuAsync());
 }
 
 void MainGameManager::BackToMainMenu() {
-  SetShown(MainMenu, true);
-  SetShown(LocationMenu, false);
-  SetShown(LocationsMenu, false);
+  SetShown(screens_.MainMenu, true);
+  SetShown(screens_.LocationMenu, false);
+  SetShown(screens_.LocationsMenu, false);
 }
 
 engine::Task MainGameManager::ShowLocationsMenuAsync() {
   FetchProgress();
-  SetShown(LocationsMenu, true);
-  SetShown(MainMenu, false);
+  SetShown(screens_.LocationsMenu, true);
+  SetShown(screens_.MainMenu, false);
   DestroyLocationMenuButtons();
 
   const LevelManager* levels = LevelManager::Instance();
-  if (levels == nullptr || !levels->CurrentLocationCollections() || !LocationsMenuContent) co_return;
-  engine::Ref<engine::SceneObject> content = LocationsMenuContent;
+  if (levels == nullptr || !levels->CurrentLocationCollections() || !screens_.LocationsMenuContent) co_return;
+  engine::Ref<engine::SceneObject> content = screens_.LocationsMenuContent;
   content->SetSize({content->Size().x, kContentHeight});
   engine::Vector3 position = content->LocalPosition();
   position.y = kContentTop;
   content->SetLocalPosition(position);
 
-  const bool noProgress = !Player || Player->ProgressedLocations.empty();
+  const bool noProgress = !profile_.Player || profile_.Player->ProgressedLocations.empty();
   int lastOpen = 0;
   const auto& chapters = levels->CurrentLocationCollections()->Locations;
   for (std::size_t i = 0; i < chapters.size(); ++i) {
@@ -149,17 +149,17 @@ void MainGameManager::SelectLocation(std::shared_ptr<Location> location) {
 void MainGameManager::ShowLocationMenu() {
   DestroyLocationMenuButtons();
   DestroyLevelMenuButtons();
-  SetShown(LocationsMenu, false);
-  SetShown(MainMenu, false);
-  SetShown(LocationMenu, true);
+  SetShown(screens_.LocationsMenu, false);
+  SetShown(screens_.MainMenu, false);
+  SetShown(screens_.LocationMenu, true);
   if (!CurrentSelectedLocation) {
     engine::Log::Write("ShowLocationMenu: no chapter chosen");
     return;
   }
-  if (LocationNameLable) {
-    if (const LanguageManager* language = LanguageManager::Instance()) language->SetLanguageFont(LocationNameLable);
-    LocationNameLable->SetText((English() ? "Chapter " : "Глава ") +
-                               std::to_string(CurrentSelectedLocation->LocationLevelIndex + 1));
+  if (const engine::Ref<engine::Text>& title = screens_.LocationNameLable) {
+    if (const LanguageManager* language = LanguageManager::Instance()) language->SetLanguageFont(title);
+    const std::int32_t number = CurrentSelectedLocation->LocationLevelIndex + 1;
+    title->SetText((English() ? "Chapter " : "Глава ") + std::to_string(number));
   }
 
   const LevelManager* levels = LevelManager::Instance();
@@ -168,7 +168,7 @@ void MainGameManager::ShowLocationMenu() {
   for (std::size_t i = 0; i < chapterLevels.size(); ++i) {
     if (!chapterLevels[i]) continue;
     engine::Ref<engine::SceneObject> button =
-        engine::Instantiate(levels->LevelButtonTemplate, LocationMenuButtonsContainer);
+        engine::Instantiate(levels->LevelButtonTemplate, screens_.LocationMenuButtonsContainer);
     button->SetName("LevelButton" + std::to_string(i + 1));
     button->SetLocalScale({kLevelButtonScale, kLevelButtonScale, kLevelButtonScale});
     engine::Ref<LevelButtonController> controller = button->GetComponent<LevelButtonController>();
@@ -183,12 +183,12 @@ void MainGameManager::SelectLevel(std::shared_ptr<LevelCollection> level, bool p
   CurrentSelectedLevel = std::move(level);
   DestroyLocationMenuButtons();
   DestroyLevelMenuButtons();
-  SetShown(LocationsMenu, false);
-  SetShown(MainMenu, false);
-  SetShown(LocationMenu, false);
-  if (MainWordCirlceController) {
-    MainWordCirlceController->Object()->SetActive(true);
-    MainWordCirlceController->SetWordCirle(CurrentSelectedLevel, true);
+  SetShown(screens_.LocationsMenu, false);
+  SetShown(screens_.MainMenu, false);
+  SetShown(screens_.LocationMenu, false);
+  if (Circle()) {
+    Circle()->Object()->SetActive(true);
+    Circle()->SetWordCirle(CurrentSelectedLevel, true);
   }
   if (playMusic) {
     StopMusic(InteractibleAudioType::Piano_05);
@@ -198,7 +198,7 @@ void MainGameManager::SelectLevel(std::shared_ptr<LevelCollection> level, bool p
 }
 
 void MainGameManager::ReturnToLocationMenu() {
-  if (!Player || !Player->tutorialWatched || PlayScreenBusy() || PlayingTutorial) return;
+  if (!profile_.Player || !profile_.Player->tutorialWatched || PlayScreenBusy() || tutorial_.PlayingTutorial) return;
   StartRoutine(ReturnToLocationMenuAsync());
 }
 
@@ -207,14 +207,14 @@ engine::Task MainGameManager::ReturnToLocationMenuAsync() {
   PlayMusic(InteractibleAudioType::Piano_05, false);
   StopMusic(InteractibleAudioType::Piano_03);
   ShowLocationMenu();
-  if (LocationMenu) {
-    const engine::Vector3 home = LocationMenu->LocalPosition();
-    LocationMenu->SetLocalPosition({2000.0f, 0.0f, 0.0f});
-    engine::tween::LocalJump(LocationMenu, home, kJumpPower, 1, kJumpDuration);
+  if (screens_.LocationMenu) {
+    const engine::Vector3 home = screens_.LocationMenu->LocalPosition();
+    screens_.LocationMenu->SetLocalPosition({2000.0f, 0.0f, 0.0f});
+    engine::tween::LocalJump(screens_.LocationMenu, home, kJumpPower, 1, kJumpDuration);
   }
-  if (MainWordCirlceController) {
-    co_await StartRoutine(MainWordCirlceController->RolloutWord(kRolloutSpeed));
-    if (MainWordCirlceController) MainWordCirlceController->Object()->SetActive(false);
+  if (Circle()) {
+    co_await StartRoutine(Circle()->RolloutWord(kRolloutSpeed));
+    if (Circle()) Circle()->Object()->SetActive(false);
   }
 }
 
@@ -224,23 +224,23 @@ void MainGameManager::ShowMainMenu() {
 }
 
 engine::Task MainGameManager::ShowMainMenuAsync() {
-  HidePopup(MainMenuPopup);
+  HidePopup(screens_.MainMenuPopup);
   PlayMusic(InteractibleAudioType::Piano_05, false);
   StopMusic(InteractibleAudioType::Piano_03);
-  if (MainMenu) {
-    MainMenu->SetActive(true);
-    MainMenu->SetLocalPosition({1400.0f, 0.0f, 0.0f});
-    engine::tween::LocalJump(MainMenu, {0.0f, 0.0f, 0.0f}, kJumpPower, 1, kJumpDuration);
+  if (screens_.MainMenu) {
+    screens_.MainMenu->SetActive(true);
+    screens_.MainMenu->SetLocalPosition({1400.0f, 0.0f, 0.0f});
+    engine::tween::LocalJump(screens_.MainMenu, {0.0f, 0.0f, 0.0f}, kJumpPower, 1, kJumpDuration);
   }
-  if (MainBackGroundFade) {
-    MainBackGroundFade->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
+  if (screens_.MainBackGroundFade) {
+    screens_.MainBackGroundFade->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
     // The white ground is a flash under the slide, not the menus' ground: it fades while the
     // level rolls out, so the main menu then looks as it does at start-up.
-    engine::tween::Color(MainBackGroundFade, {1.0f, 1.0f, 1.0f, 0.0f}, kRolloutSpeed);
+    engine::tween::Color(screens_.MainBackGroundFade, {1.0f, 1.0f, 1.0f, 0.0f}, kRolloutSpeed);
   }
-  if (MainWordCirlceController) {
-    co_await StartRoutine(MainWordCirlceController->RolloutWord(kRolloutSpeed));
-    if (MainWordCirlceController) MainWordCirlceController->Object()->SetActive(false);
+  if (Circle()) {
+    co_await StartRoutine(Circle()->RolloutWord(kRolloutSpeed));
+    if (Circle()) Circle()->Object()->SetActive(false);
   }
   StopMusic(InteractibleAudioType::Backround);
 }
@@ -251,30 +251,30 @@ void MainGameManager::Quit() {
 }
 
 void MainGameManager::ProccesEscapeButton() {
-  if (PlayScreenBusy() || PlayingTutorial) return;
+  if (PlayScreenBusy() || tutorial_.PlayingTutorial) return;
   // The level's words stand over a completion popup: back closes them onto it, as their own
   // button does; the completion popups themselves wait for a choice.
-  if (IsShown(LevelWordsPopup)) {
-    if (LevelWordsPopupController) LevelWordsPopupController->Close();
+  if (IsShown(screens_.LevelWordsPopup)) {
+    if (screens_.LevelWordsPopupController) screens_.LevelWordsPopupController->Close();
     return;
   }
-  if (IsShown(LevelCompletePopup) || IsShown(LocationCompletePopup)) return;
+  if (IsShown(screens_.LevelCompletePopup) || IsShown(screens_.LocationCompletePopup)) return;
   if (WordJournalController* journal = WordJournalController::Instance(); journal != nullptr && journal->Shown()) {
     journal->Back();
   } else if (PlayScreenShown()) {
-    HidePopup(BuyTipPopup);
-    HidePopup(QuitPopup);
+    HidePopup(screens_.BuyTipPopup);
+    HidePopup(screens_.QuitPopup);
     // Left open, the main-menu popup would stand over the level menu, and its yes would bring
     // the main menu up under that menu's grid.
-    HidePopup(MainMenuPopup);
+    HidePopup(screens_.MainMenuPopup);
     ReturnToLocationMenu();
-  } else if (IsShown(SettingsPopup)) {
-    HidePopup(SettingsPopup);
-  } else if (IsShown(MainMenu)) {
-    if (!IsShown(QuitPopup)) ShowPopup(QuitPopup);
-  } else if (IsShown(LocationMenu)) {
+  } else if (IsShown(screens_.SettingsPopup)) {
+    HidePopup(screens_.SettingsPopup);
+  } else if (IsShown(screens_.MainMenu)) {
+    if (!IsShown(screens_.QuitPopup)) ShowPopup(screens_.QuitPopup);
+  } else if (IsShown(screens_.LocationMenu)) {
     BackToLocationsMenu();
-  } else if (IsShown(LocationsMenu)) {
+  } else if (IsShown(screens_.LocationsMenu)) {
     BackToMainMenu();
   }
 }
@@ -310,27 +310,27 @@ engine::Task MainGameManager::PlayAsync() {
   PlayMusic(InteractibleAudioType::Piano_03, false);
   PlayMusic(InteractibleAudioType::Backround, true);
   engine::Tween jump;
-  if (MainMenu) {
-    MainMenu->SetLocalPosition({0.0f, 0.0f, 0.0f});
-    jump = engine::tween::LocalJump(MainMenu, {-1400.0f, 0.0f, 0.0f}, kJumpPower, 1, kJumpDuration);
+  if (screens_.MainMenu) {
+    screens_.MainMenu->SetLocalPosition({0.0f, 0.0f, 0.0f});
+    jump = engine::tween::LocalJump(screens_.MainMenu, {-1400.0f, 0.0f, 0.0f}, kJumpPower, 1, kJumpDuration);
   }
-  if (MainWordCirlceController) MainWordCirlceController->Object()->SetActive(true);
+  if (Circle()) Circle()->Object()->SetActive(true);
   SetNewWord(true);
   while (jump.IsPlaying()) co_await engine::NextFrame{};
-  SetShown(MainMenu, false);
+  SetShown(screens_.MainMenu, false);
 }
 
 void MainGameManager::SetNewWord(bool loadFromMenu) {
-  if (!currentLevelsDataBase_ || !MainWordCirlceController) return;
+  if (!pools_.CurrentLevelsDataBase || !Circle()) return;
   std::shared_ptr<LevelCollection> level = GetRandomLevel();
   // An empty pool has no level to play; the play screen keeps what it shows.
   if (!level) return;
-  MainWordCirlceController->SetWordCirle(std::move(level), loadFromMenu);
+  Circle()->SetWordCirle(std::move(level), loadFromMenu);
 }
 
 std::shared_ptr<MainGameManager::LevelCollection> MainGameManager::GetRandomLevel() const {
-  if (!currentLevelsDataBase_) return nullptr;
-  const LevelsDataBase& pools = *currentLevelsDataBase_;
+  if (!pools_.CurrentLevelsDataBase) return nullptr;
+  const LevelsDataBase& pools = *pools_.CurrentLevelsDataBase;
   const std::vector<std::shared_ptr<LevelCollection>>* chosen[] = {&pools.FirstLevels, &pools.SecondLevels,
                                                                   &pools.ThirdLevels, &pools.FourthLevels};
   const auto& pool = *chosen[engine::Random::Range(1, 5) - 1];
@@ -343,7 +343,7 @@ void MainGameManager::ShowLocationMenuFromPlay() {
   PlayMusic(InteractibleAudioType::Piano_05, false);
   StopMusic(InteractibleAudioType::Piano_03);
   ShowLocationMenu();
-  if (MainWordCirlceController) MainWordCirlceController->Object()->SetActive(false);
+  if (Circle()) Circle()->Object()->SetActive(false);
 }
 
 void MainGameManager::ContinueLocation(const std::shared_ptr<Location>& location) {

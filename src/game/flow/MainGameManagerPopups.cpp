@@ -14,12 +14,12 @@
 #include "game/play/WordCirlceController.h"
 
 void MainGameManager::SetScreenInput(bool on) {
-  if (MainGraphicRaycaster) MainGraphicRaycaster->SetEnabled(on);
-  if (MainMenuGraphicRaycaster) MainMenuGraphicRaycaster->SetEnabled(on);
+  if (screens_.MainGraphicRaycaster) screens_.MainGraphicRaycaster->SetEnabled(on);
+  if (screens_.MainMenuGraphicRaycaster) screens_.MainMenuGraphicRaycaster->SetEnabled(on);
 }
 
 void MainGameManager::ShowPopup(const engine::Ref<engine::SceneObject>& popup) {
-  if (MainWordCirlceController) MainWordCirlceController->ShowBlurObjects(false);
+  if (Circle()) Circle()->ShowBlurObjects(false);
   if (!popup) return;
   popup->SetActive(true);
   SetScreenInput(false);
@@ -33,7 +33,7 @@ void MainGameManager::ShowPopup(const engine::Ref<engine::SceneObject>& popup) {
 }
 
 void MainGameManager::HidePopup(const engine::Ref<engine::SceneObject>& popup) {
-  if (MainWordCirlceController) MainWordCirlceController->ShowBlurObjects(true);
+  if (Circle()) Circle()->ShowBlurObjects(true);
   StartRoutine(HidePopupAsync(popup));
 }
 
@@ -44,89 +44,90 @@ engine::Task MainGameManager::HidePopupAsync(engine::Ref<engine::SceneObject> po
   SetScreenInput(true);
 }
 
-void MainGameManager::ShowGenderPopup() { ShowPopup(GenderPopup); }
-void MainGameManager::ShowAgePopup() { ShowPopup(AgePopup); }
-void MainGameManager::ShowQuitPopup() { ShowPopup(QuitPopup); }
-void MainGameManager::HideGenderPopup() { HidePopup(GenderPopup); }
-void MainGameManager::HideAgePopup() { HidePopup(AgePopup); }
-void MainGameManager::HideQuitPopup() { HidePopup(QuitPopup); }
-void MainGameManager::HideBuyTipPopup() { HidePopup(BuyTipPopup); }
-void MainGameManager::HideMainMenuPopup() { HidePopup(MainMenuPopup); }
-void MainGameManager::HideLevelCompletePopup() { HidePopup(LevelCompletePopup); }
-void MainGameManager::HideLocationCompletePopup() { HidePopup(LocationCompletePopup); }
+void MainGameManager::ShowGenderPopup() { ShowPopup(screens_.GenderPopup); }
+void MainGameManager::ShowAgePopup() { ShowPopup(screens_.AgePopup); }
+void MainGameManager::ShowQuitPopup() { ShowPopup(screens_.QuitPopup); }
+void MainGameManager::HideGenderPopup() { HidePopup(screens_.GenderPopup); }
+void MainGameManager::HideAgePopup() { HidePopup(screens_.AgePopup); }
+void MainGameManager::HideQuitPopup() { HidePopup(screens_.QuitPopup); }
+void MainGameManager::HideBuyTipPopup() { HidePopup(screens_.BuyTipPopup); }
+void MainGameManager::HideMainMenuPopup() { HidePopup(screens_.MainMenuPopup); }
+void MainGameManager::HideLevelCompletePopup() { HidePopup(screens_.LevelCompletePopup); }
+void MainGameManager::HideLocationCompletePopup() { HidePopup(screens_.LocationCompletePopup); }
 
 bool MainGameManager::IsShown(const engine::Ref<engine::SceneObject>& object) const {
   return object && object->ActiveSelf();
 }
 
 void MainGameManager::ShowMainMenuPopup() {
-  if (PlayScreenBusy() || PlayingTutorial) return;
-  ShowPopup(MainMenuPopup);
+  if (PlayScreenBusy() || tutorial_.PlayingTutorial) return;
+  ShowPopup(screens_.MainMenuPopup);
 }
 
 void MainGameManager::ShowBuyTipPopup() {
-  WordItemController* card = MainWordCirlceController ? MainWordCirlceController->CurrentWordItem() : nullptr;
-  if ((card != nullptr && card->WordIsMatched()) || SwipingDifenitionBar) return;
+  WordItemController* card = Circle() ? Circle()->CurrentWordItem() : nullptr;
+  if ((card != nullptr && card->WordIsMatched()) || tutorial_.SwipingDifenitionBar) return;
 
-  const bool drawing = MainWordCirlceController && MainWordCirlceController->LineIsDrawning();
-  const bool levelDone = MainWordCirlceController && MainWordCirlceController->LevelIsMatched();
-  const bool mayAsk = !drawing && ((!levelDone && !PlayingTutorial) ||
-                                   (PlayingTutorial && CurrentTutorialItem == TutorialItem::Tip && AllowHitTip));
+  const bool drawing = Circle() && Circle()->LineIsDrawning();
+  const bool levelDone = Circle() && Circle()->LevelIsMatched();
+  const bool tipStep = tutorial_.CurrentTutorialItem == TutorialItem::Tip && tutorial_.AllowHitTip;
+  const bool playing = tutorial_.PlayingTutorial;
+  const bool mayAsk = !drawing && ((!levelDone && !playing) || (playing && tipStep));
   if (mayAsk) {
-    if (HintPriceLabel) {
+    if (screens_.HintPriceLabel) {
       const LanguageManager* language = LanguageManager::Instance();
-      if (language != nullptr) language->SetLanguageFont(HintPriceLabel);
+      if (language != nullptr) language->SetLanguageFont(screens_.HintPriceLabel);
       const bool english = language != nullptr && language->CurrentBuildLanguage == LanguageManager::Language::English;
-      HintPriceLabel->SetText(std::string(english ? "Buy a hint\nfor " : "Купить подсказку\nза ") +
+      screens_.HintPriceLabel->SetText(std::string(english ? "Buy a hint\nfor " : "Купить подсказку\nза ") +
                               std::to_string(HintPrice) + "     ?");
     }
-    ShowPopup(BuyTipPopup);
+    ShowPopup(screens_.BuyTipPopup);
   }
-  if (CurrentTutorialItem == TutorialItem::Tip) {
+  if (tutorial_.CurrentTutorialItem == TutorialItem::Tip) {
     StopTutorial();
-    if (Player) Player->tutorialWatched = true;
+    if (profile_.Player) profile_.Player->tutorialWatched = true;
     SavePlayerProgress();
   }
 }
 
 void MainGameManager::ShowSettingsPopup() {
-  ShowPopup(SettingsPopup);
+  ShowPopup(screens_.SettingsPopup);
   SoundManager* sound = SoundManager::Instance();
-  if (sound != nullptr && Player) {
-    if (sound->MusicSlider) sound->MusicSlider->SetValue(Player->MusicVolume);
-    if (sound->EffectsSlider) sound->EffectsSlider->SetValue(Player->SoundVolume);
+  if (sound != nullptr && profile_.Player) {
+    if (sound->MusicSlider) sound->MusicSlider->SetValue(profile_.Player->MusicVolume);
+    if (sound->EffectsSlider) sound->EffectsSlider->SetValue(profile_.Player->SoundVolume);
   }
   AccessibilitySettingsController* choices = AccessibilitySettingsController::Instance();
-  if (choices != nullptr && Player) choices->ShowChoices(*Player);
+  if (choices != nullptr && profile_.Player) choices->ShowChoices(*profile_.Player);
   SendAmplitudeEvent(analytics::Event::Settings);
 }
 
 void MainGameManager::HideSettingsPopup(bool save) {
-  HidePopup(SettingsPopup);
-  if (!save || !Player) return;
+  HidePopup(screens_.SettingsPopup);
+  if (!save || !profile_.Player) return;
   if (const AccessibilitySettingsController* choices = AccessibilitySettingsController::Instance()) {
-    choices->ApplyChoices(*Player);
+    choices->ApplyChoices(*profile_.Player);
   }
   game::ApplyMotionPreference();
   const SoundManager* sound = SoundManager::Instance();
   if (sound == nullptr) return;
-  if (sound->MusicSlider) Player->MusicVolume = sound->MusicSlider->Value();
-  if (sound->EffectsSlider) Player->SoundVolume = sound->EffectsSlider->Value();
-  Player->AllowVibration = sound->VibrationSlider && sound->VibrationSlider->Value() == 1.0f;
+  if (sound->MusicSlider) profile_.Player->MusicVolume = sound->MusicSlider->Value();
+  if (sound->EffectsSlider) profile_.Player->SoundVolume = sound->EffectsSlider->Value();
+  profile_.Player->AllowVibration = sound->VibrationSlider && sound->VibrationSlider->Value() == 1.0f;
   SavePlayerProgress();
 }
 
 void MainGameManager::ShowLevelCompletePopup() {
-  HidePopup(MainMenuPopup);
-  if (LevelCompletePopupController) {
-    LevelCompletePopupController->SetLevelCompletePopup(CurrentSelectedLocation, LevelCompleteReward);
+  HidePopup(screens_.MainMenuPopup);
+  if (screens_.LevelCompletePopupController) {
+    screens_.LevelCompletePopupController->SetLevelCompletePopup(CurrentSelectedLocation, LevelCompleteReward);
   }
-  ShowPopup(LevelCompletePopup);
+  ShowPopup(screens_.LevelCompletePopup);
 }
 
 void MainGameManager::ShowLocationCompletePopup() {
-  if (LocationCompletePopupController) {
-    LocationCompletePopupController->SetLocationCompletePopup(CurrentSelectedLocation, LocationCompleteReward);
+  if (screens_.LocationCompletePopupController) {
+    screens_.LocationCompletePopupController->SetLocationCompletePopup(CurrentSelectedLocation, LocationCompleteReward);
   }
-  ShowPopup(LocationCompletePopup);
+  ShowPopup(screens_.LocationCompletePopup);
 }

@@ -27,12 +27,12 @@ void MainGameManager::LoadPlayer() {
   engine::KeyValueStore* store = engine::KeyValueStore::Current();
   if (store == nullptr) {
     engine::Log::Write("No key-value store: starting a new profile that will not be kept");
-    Player = NewPlayer();
+    profile_.Player = NewPlayer();
     return;
   }
   const std::optional<std::string> stored = store->Get(PlayerKey);
   if (!stored || stored->empty()) {
-    Player = NewPlayer();
+    profile_.Player = NewPlayer();
     return;
   }
   const auto refuse = [&](const std::string& why) {
@@ -41,7 +41,7 @@ void MainGameManager::LoadPlayer() {
                                  ? std::string("kept under \"") + UnreadablePlayerKey + "\""
                                  : std::string("it could not be kept aside");
     engine::Log::Write("Stored profile " + why + "; " + kept + ", starting a new profile");
-    Player = NewPlayer();
+    profile_.Player = NewPlayer();
   };
   if (stored->size() > game::ProfileLimits::kMaxBytes) {
     refuse("is larger than any real one (" + std::to_string(stored->size()) + " bytes)");
@@ -60,14 +60,14 @@ void MainGameManager::LoadPlayer() {
     refuse("holds more than a real one (" + *excess + ")");
     return;
   }
-  Player = std::make_shared<User>(std::move(parsed).value());
+  profile_.Player = std::make_shared<User>(std::move(parsed).value());
   // A file edited by hand, or written by a build that let the count overflow.
-  Player->Coins = ClampCoins(Player->Coins);
+  profile_.Player->Coins = ClampCoins(profile_.Player->Coins);
 }
 
 void MainGameManager::SavePlayerProgress() {
-  if (!Player) return;
-  std::string text = engine::ToJsonText(*Player);
+  if (!profile_.Player) return;
+  std::string text = engine::ToJsonText(*profile_.Player);
   if (text.empty()) return;
   engine::KeyValueStore* store = engine::KeyValueStore::Current();
   if (store == nullptr) {
@@ -80,25 +80,24 @@ void MainGameManager::SavePlayerProgress() {
 }
 
 void MainGameManager::FetchProgress() {
-  if (DebugLine) DebugLine->SetText(DebugLine->GetText() + "Fetching progress___");
+  if (screens_.DebugLine) screens_.DebugLine->SetText(screens_.DebugLine->GetText() + "Fetching progress___");
   const LevelManager* levels = LevelManager::Instance();
-  if (levels == nullptr || !levels->CurrentLocationCollections() || !Player || Player->ProgressedLocations.empty()) {
-    return;
-  }
+  const std::shared_ptr<User>& player = profile_.Player;
+  if (levels == nullptr || !levels->CurrentLocationCollections() || !player || player->ProgressedLocations.empty()) return;
   auto& loaded = levels->CurrentLocationCollections()->Locations;
-  for (const auto& stored : Player->ProgressedLocations) {
+  for (const auto& stored : player->ProgressedLocations) {
     if (!stored) continue;
     for (auto& chapter : loaded) {
       if (chapter && chapter->LocationLevelIndex == stored->LocationLevelIndex) {
         chapter = stored;
-        if (DebugLine) DebugLine->SetText(DebugLine->GetText() + "Fetched___");
+        if (screens_.DebugLine) screens_.DebugLine->SetText(screens_.DebugLine->GetText() + "Fetched___");
       }
     }
   }
 }
 
 std::shared_ptr<MainGameManager::SerializedWord> MainGameManager::CurrentCardRecord() const {
-  const WordItemController* card = MainWordCirlceController ? MainWordCirlceController->CurrentWordItem() : nullptr;
+  const WordItemController* card = Circle() ? Circle()->CurrentWordItem() : nullptr;
   std::shared_ptr<SerializedWord> record;
   if (card == nullptr || !CurrentSelectedLevel) return record;
   const std::string answer = engine::text::ToLower(card->OriginalWord);
@@ -114,7 +113,7 @@ void MainGameManager::UpdateProgress(bool wordIsMatched, std::optional<std::vect
 
 void MainGameManager::UpdateProgress(const std::shared_ptr<SerializedWord>& record, bool wordIsMatched,
                                      std::optional<std::vector<std::int32_t>> activatedIndexes) {
-  if (!CurrentSelectedLocation || !CurrentSelectedLevel || !Player) return;
+  if (!CurrentSelectedLocation || !CurrentSelectedLevel || !profile_.Player) return;
   const auto& words = CurrentSelectedLevel->words;
   if (!record || std::find(words.begin(), words.end(), record) == words.end()) {
     // Registering the chapter without a marked word would store progress that is not there.
@@ -126,7 +125,7 @@ void MainGameManager::UpdateProgress(const std::shared_ptr<SerializedWord>& reco
   if (activatedIndexes) record->activatedTips = std::move(*activatedIndexes);
   PayRewardWithLastWord(levelWasMatched);
 
-  auto& progressed = Player->ProgressedLocations;
+  auto& progressed = profile_.Player->ProgressedLocations;
   const bool registered = std::any_of(progressed.begin(), progressed.end(), [&](const auto& chapter) {
     return chapter && chapter->LocationLevelIndex == CurrentSelectedLocation->LocationLevelIndex;
   });
@@ -135,7 +134,7 @@ void MainGameManager::UpdateProgress(const std::shared_ptr<SerializedWord>& reco
 }
 
 void MainGameManager::RecordFoundWord(const std::shared_ptr<SerializedWord>& record, std::int32_t coins) {
-  if (!Player) return;
+  if (!profile_.Player) return;
   AddCoins(coins);
   UpdateProgress(record, true, std::nullopt);
 }
@@ -151,20 +150,20 @@ void MainGameManager::PayRewardWithLastWord(bool levelWasMatched) {
   if (levelWasMatched || !CurrentSelectedLevel->LevelIsMatched()) return;
   const std::int32_t reward = CurrentSelectedLocation->LocationIsMatched() ? LocationCompleteReward : LevelCompleteReward;
   AddCoins(reward);
-  paidRewardLevel_ = CurrentSelectedLevel;
-  paidReward_ = reward;
+  profile_.PaidRewardLevel = CurrentSelectedLevel;
+  profile_.PaidReward = reward;
 }
 
 std::int32_t MainGameManager::PaidRewardFor(const std::shared_ptr<LevelCollection>& level) const {
-  return level && level == paidRewardLevel_ ? paidReward_ : 0;
+  return level && level == profile_.PaidRewardLevel ? profile_.PaidReward : 0;
 }
 
 std::int32_t MainGameManager::SettleReward(const std::shared_ptr<LevelCollection>& level, std::int32_t reward) {
   const std::int32_t paid = PaidRewardFor(level);
   // A level not finished owes nothing, whatever popup asks.
   const std::int32_t owed = level && level->LevelIsMatched() ? std::max(0, reward - paid) : 0;
-  paidRewardLevel_ = level;
-  paidReward_ = paid + owed;
+  profile_.PaidRewardLevel = level;
+  profile_.PaidReward = paid + owed;
   return owed;
 }
 
@@ -175,12 +174,12 @@ void MainGameManager::PayOwedReward(std::int32_t reward) {
 }
 
 void MainGameManager::AddCoins(std::int64_t amount) {
-  if (Player) Player->Coins = ClampCoins(static_cast<std::int64_t>(Player->Coins) + amount);
+  if (profile_.Player) profile_.Player->Coins = ClampCoins(static_cast<std::int64_t>(profile_.Player->Coins) + amount);
 }
 
 std::int32_t MainGameManager::GetWordIndex() const {
-  if (!MainWordCirlceController) return 0;
-  const WordItemController* card = MainWordCirlceController->CurrentWordItem();
+  if (!Circle()) return 0;
+  const WordItemController* card = Circle()->CurrentWordItem();
   if (card == nullptr || !card->AssociatedWordBarController) return 0;
   return GetWordIndex(card->AssociatedWordBarController->AssociatedSerializedWord.get());
 }

@@ -4,17 +4,17 @@
 #include "platform/core/Time.h"
 
 void MainGameManager::SetDebugText(const std::string& text) {
-  if (!DebugLine) return;
-  if (DebugLine->IsTruncated()) DebugLine->SetText("");
-  DebugLine->SetText(DebugLine->GetText() + text + "___");
+  if (!screens_.DebugLine) return;
+  if (screens_.DebugLine->IsTruncated()) screens_.DebugLine->SetText("");
+  screens_.DebugLine->SetText(screens_.DebugLine->GetText() + text + "___");
 }
 
 void MainGameManager::UpdateReadouts() {
-  if (FPS && FPS->Object()->ActiveInHierarchy()) {
-    if (auto shown = game::FrameRateReadout(engine::Time::UnscaledDeltaTime())) FPS->SetText(*shown);
+  if (screens_.FPS && screens_.FPS->Object()->ActiveInHierarchy()) {
+    if (auto shown = game::FrameRateReadout(engine::Time::UnscaledDeltaTime())) screens_.FPS->SetText(*shown);
   }
-  FirstLevelsCount = static_cast<std::int32_t>(FirstLevels.size());
-  SecondLevelsCount = static_cast<std::int32_t>(SecondLevels.size());
-  ThirdLevelsCount = static_cast<std::int32_t>(ThirdLevels.size());
-  FourthLevelsCount = static_cast<std::int32_t>(FourthLevels.size());
+  pools_.FirstLevelsCount = static_cast<std::int32_t>(pools_.FirstLevels.size());
+  pools_.SecondLevelsCount = static_cast<std::int32_t>(pools_.SecondLevels.size());
+  pools_.ThirdLevelsCount = static_cast<std::int32_t>(pools_.ThirdLevels.size());
+  pools_.FourthLevelsCount = static_cast<std::int32_t>(pools_.FourthLevels.size());
 }

@@ -1,8 +1,8 @@
 // MainGameManager: the first-play tutorial. Three steps, each a timed routine that sets the input
 // gates and shows its pointer; the input handlers of the play screen chain them (the player's
 // swipe starts the circle step, the first trace the hint step, the hint button ends it all).
-// It reads the play screen's circle only to place its pointers and to wait for a trace or a
-// match to end; the circle and the bar call back in only through those input handlers.
+// It reads the play screen's circle only to place its pointers, to wait for a trace to end and to
+// await a found word's credit; the circle and the bar call back in only through those input handlers.
 #include "game/flow/MainGameManager.h"
 
 #include "game/play/WordCirlceController.h"
@@ -32,56 +32,55 @@ void MainGameManager::PlayDefenitionTutorial(float delay) {
   StopTutorial();
   // A level with every word found has nothing left to trace or hint, and the step would hold
   // the player on the play screen for ever: no step starts there.
-  if (!DefenitionBarTutorialPlayed && TutorialLevelOpen()) {
-    TutorialRoutine = StartRoutine(PlayDefenitionTutorialAsync(delay));
+  if (!tutorial_.DefenitionBarTutorialPlayed && TutorialLevelOpen()) {
+    tutorial_.TutorialRoutine = StartRoutine(PlayDefenitionTutorialAsync(delay));
   }
 }
 
 void MainGameManager::PlayWordCircleTutorial(float delay) {
   StopTutorial();
-  if (!WordCircleTutorialPlayed) TutorialRoutine = StartRoutine(PlayWordCircleTutorialAsync(delay));
+  if (!tutorial_.WordCircleTutorialPlayed) tutorial_.TutorialRoutine = StartRoutine(PlayWordCircleTutorialAsync(delay));
 }
 
 void MainGameManager::PlayTipTutorial(float delay) {
   StopTutorial();
-  if (!TipTutorialPlayed) TutorialRoutine = StartRoutine(PlayTipTutorialAsync(delay));
+  if (!tutorial_.TipTutorialPlayed) tutorial_.TutorialRoutine = StartRoutine(PlayTipTutorialAsync(delay));
 }
 
 void MainGameManager::StopTutorial() {
-  if (TutorialRoutine) {
-    TutorialRoutine.Stop();
-    TutorialRoutine.Reset();
+  if (tutorial_.TutorialRoutine) {
+    tutorial_.TutorialRoutine.Stop();
+    tutorial_.TutorialRoutine.Reset();
   }
-  if (CurrentTutorialObject) CurrentTutorialObject->SetActive(false);
-  const TutorialItem stopped = CurrentTutorialItem;
-  CurrentTutorialItem = TutorialItem::None;
-  PlayingTutorial = false;
+  if (tutorial_.CurrentTutorialObject) tutorial_.CurrentTutorialObject->SetActive(false);
+  const TutorialItem stopped = tutorial_.CurrentTutorialItem;
+  tutorial_.CurrentTutorialItem = TutorialItem::None;
+  tutorial_.PlayingTutorial = false;
   // Only the step just stopped counts as played: a start skips a step only when it interrupts itself.
-  WordCircleTutorialPlayed = stopped == TutorialItem::WordCircle;
-  DefenitionBarTutorialPlayed = stopped == TutorialItem::DefenitionBar;
+  tutorial_.WordCircleTutorialPlayed = stopped == TutorialItem::WordCircle;
+  tutorial_.DefenitionBarTutorialPlayed = stopped == TutorialItem::DefenitionBar;
 }
 
 engine::Task MainGameManager::PlayDefenitionTutorialAsync(float delay) {
-  AllowSwipeDifinitionBar = false;
-  AllowLineWord = false;
-  PlayingTutorial = true;
+  tutorial_.AllowSwipeDifinitionBar = false;
+  tutorial_.AllowLineWord = false;
+  tutorial_.PlayingTutorial = true;
   co_await engine::Seconds(delay);
 
-  CurrentTutorialItem = TutorialItem::DefenitionBar;
-  if (DefenitionBarTutorialal) {
-    DefenitionBarTutorialal->SetLocalScale(All(kDefenitionPointerStartScale));
-    engine::tween::Scale(DefenitionBarTutorialal, kDefenitionPointerScale, kPointerGrowSeconds);
-    DefenitionBarTutorialal->SetActive(true);
-    CurrentTutorialObject = DefenitionBarTutorialal;
-    if (MainWordCirlceController && MainWordCirlceController->DefenitionBar) {
-      DefenitionBarTutorialal->SetPosition(MainWordCirlceController->DefenitionBar->Position());
+  tutorial_.CurrentTutorialItem = TutorialItem::DefenitionBar;
+  if (screens_.DefenitionBarTutorialal) {
+    screens_.DefenitionBarTutorialal->SetLocalScale(All(kDefenitionPointerStartScale));
+    engine::tween::Scale(screens_.DefenitionBarTutorialal, kDefenitionPointerScale, kPointerGrowSeconds);
+    screens_.DefenitionBarTutorialal->SetActive(true);
+    tutorial_.CurrentTutorialObject = screens_.DefenitionBarTutorialal;
+    if (Circle() && Circle()->DefenitionBar) {
+      screens_.DefenitionBarTutorialal->SetPosition(Circle()->DefenitionBar->Position());
     }
   }
   co_await engine::Seconds(kDemonstrationPause);
 
   const auto swipe = [this](bool goLeft) {
-    MenuSwiper* bar =
-        MainWordCirlceController ? MainWordCirlceController->AssociatedDefenitionBarController.Get() : nullptr;
+    MenuSwiper* bar = Circle() ? Circle()->AssociatedDefenitionBarController.Get() : nullptr;
     if (bar != nullptr) bar->SwipeToNextWordItem(goLeft);
   };
   swipe(true);
@@ -90,68 +89,75 @@ engine::Task MainGameManager::PlayDefenitionTutorialAsync(float delay) {
   swipe(false);
   co_await engine::Seconds(kDemonstrationPause);
 
-  AllowSwipeDifinitionBar = true;
+  tutorial_.AllowSwipeDifinitionBar = true;
 }
 
 engine::Task MainGameManager::PlayWordCircleTutorialAsync(float delay) {
-  AllowSwipeDifinitionBar = false;
-  AllowLineWord = false;
-  PlayingTutorial = true;
+  tutorial_.AllowSwipeDifinitionBar = false;
+  tutorial_.AllowLineWord = false;
+  tutorial_.PlayingTutorial = true;
   co_await engine::Seconds(delay);
 
-  CurrentTutorialItem = TutorialItem::WordCircle;
-  if (WordCircleTutorial) {
-    WordCircleTutorial->SetActive(true);
-    WordCircleTutorial->SetLocalScale(All(kCirclePointerStartScale));
-    engine::tween::Scale(WordCircleTutorial, kCirclePointerScale, kPointerGrowSeconds);
-    CurrentTutorialObject = WordCircleTutorial;
-    if (MainWordCirlceController && MainWordCirlceController->Pivot) {
-      WordCircleTutorial->SetPosition(MainWordCirlceController->Pivot->Position());
+  tutorial_.CurrentTutorialItem = TutorialItem::WordCircle;
+  if (screens_.WordCircleTutorial) {
+    screens_.WordCircleTutorial->SetActive(true);
+    screens_.WordCircleTutorial->SetLocalScale(All(kCirclePointerStartScale));
+    engine::tween::Scale(screens_.WordCircleTutorial, kCirclePointerScale, kPointerGrowSeconds);
+    tutorial_.CurrentTutorialObject = screens_.WordCircleTutorial;
+    if (Circle() && Circle()->Pivot) {
+      screens_.WordCircleTutorial->SetPosition(Circle()->Pivot->Position());
     }
   }
-  if (MainWordCirlceController) MainWordCirlceController->PlayFingerSimulation();
+  if (Circle()) Circle()->PlayFingerSimulation();
   co_await engine::Seconds(kPointerReadSeconds);
 
-  AllowLineWord = true;
+  tutorial_.AllowLineWord = true;
   // A card whose word is already found (found in an earlier, interrupted tutorial) takes no
   // trace, and this step allows no swipe: the player could neither go on nor leave. The bar
   // may then be swiped, and the swipe starts this step again on the card it brings.
-  if (!TutorialCardOpen()) AllowSwipeDifinitionBar = true;
+  if (!TutorialCardOpen()) tutorial_.AllowSwipeDifinitionBar = true;
 }
 
 engine::Task MainGameManager::PlayTipTutorialAsync(float delay) {
-  PlayingTutorial = true;
-  AllowHitTip = false;
-  AllowLineWord = false;
+  tutorial_.PlayingTutorial = true;
+  tutorial_.AllowHitTip = false;
+  tutorial_.AllowLineWord = false;
   co_await engine::Seconds(delay);
 
-  // These watch the circle's state rather than await a routine: the step waits for the credit of a
-  // found word, not for the whole match, which goes on into the roll-out of a finished level.
-  while (MainWordCirlceController && MainWordCirlceController->LineIsDrawning()) co_await engine::NextFrame{};
-  while (MainWordCirlceController && MainWordCirlceController->Matching()) co_await engine::NextFrame{};
+  // The trace ends by the player's hand, not by a routine: that is watched frame by frame.
+  while (Circle() && Circle()->LineIsDrawning()) co_await engine::NextFrame{};
+  // A found word's credit is a routine: the step awaits the one the match awaits (not the whole
+  // match, which goes on into the roll-out of a finished level) and, like the match, goes on the
+  // frame after it ended.
+  const WordCirlceController* circle = Circle();
+  const WordItemController* card = circle != nullptr && circle->Matching() ? circle->CurrentWordItem() : nullptr;
+  if (const WordBarController* bar = card != nullptr ? card->AssociatedWordBarController.Get() : nullptr) {
+    co_await bar->ClearingBarRoutine;
+    co_await engine::NextFrame{};
+  }
 
-  CurrentTutorialItem = TutorialItem::Tip;
-  if (TipTutorial) {
-    TipTutorial->SetActive(true);
-    CurrentTutorialObject = TipTutorial;
-    if (MainWordCirlceController && MainWordCirlceController->HintButton) {
-      TipTutorial->SetPosition(MainWordCirlceController->HintButton->Position());
+  tutorial_.CurrentTutorialItem = TutorialItem::Tip;
+  if (screens_.TipTutorial) {
+    screens_.TipTutorial->SetActive(true);
+    tutorial_.CurrentTutorialObject = screens_.TipTutorial;
+    if (Circle() && Circle()->HintButton) {
+      screens_.TipTutorial->SetPosition(Circle()->HintButton->Position());
     }
-    TipTutorial->SetLocalScale(All(kTipPointerStartScale));
-    engine::tween::Scale(TipTutorial, kTipPointerScale, kPointerGrowSeconds);
+    screens_.TipTutorial->SetLocalScale(All(kTipPointerStartScale));
+    engine::tween::Scale(screens_.TipTutorial, kTipPointerScale, kPointerGrowSeconds);
   }
   co_await engine::Seconds(kPointerReadSeconds);
 
-  AllowHitTip = true;
+  tutorial_.AllowHitTip = true;
 }
 
 bool MainGameManager::TutorialLevelOpen() const {
-  const WordCirlceController* circle = MainWordCirlceController.Get();
+  const WordCirlceController* circle = Circle();
   return circle == nullptr || !circle->LevelIsMatched();
 }
 
 bool MainGameManager::TutorialCardOpen() const {
-  const WordCirlceController* circle = MainWordCirlceController.Get();
+  const WordCirlceController* circle = Circle();
   if (circle == nullptr) return true;
   const WordItemController* card = circle->CurrentWordItem();
   if (card == nullptr || card->WordIsMatched()) return false;

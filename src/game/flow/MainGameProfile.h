@@ -1,7 +1,7 @@
 #pragma once
-// The game controller's part that holds the player's profile and what was paid from it: the
-// profile itself (stored whole under "Player") and the last level whose reward was paid, so a
-// reward is never paid twice. The routines that change and store it are the controller's own
+// The game controller's profile: the player's profile itself (stored whole under "Player") and
+// the last level whose reward was paid, so a reward is never paid twice. It holds no scene
+// references. The routines that change and store it are the controller's own
 // (MainGameManagerProfile.cpp).
 
 #include <cstdint>
@@ -13,9 +13,7 @@
 struct MainGameProfile {
   // The profile; null until start-up has read or made it.
   std::shared_ptr<data::User> Player;
-
- protected:
   // The last level whose reward was paid, and how much of it.
-  std::shared_ptr<data::LevelCollection> paidRewardLevel_;
-  std::int32_t paidReward_ = 0;
+  std::shared_ptr<data::LevelCollection> PaidRewardLevel;
+  std::int32_t PaidReward = 0;
 };

@@ -1,8 +1,8 @@
 #pragma once
-// The game controller's part that holds the scene: every screen and popup it shows and hides,
-// the labels and read-outs it writes, the screens' input switches and the tutorial's pointers.
-// The scene builder fills it; its one list of references is remapped when the controller is
-// cloned.
+// The game controller's screens and popups: every screen and popup it shows and hides, the
+// labels and read-outs it writes, the screens' input switches and the tutorial's pointers. The
+// scene builder fills it through the controller's Screens(); everyone else reads each by its name
+// on the controller. Its list of references is remapped when the controller is cloned.
 
 #include "platform/core/InputRaycaster.h"
 #include "platform/core/Ref.h"

@@ -1,10 +1,12 @@
 #pragma once
-// The game controller's part that holds the first-play tutorial's state: which step is on show,
-// which steps were played, and the gates that let only the move a step asks for through. The
-// tutorial's routines (MainGameManagerTutorial.cpp) set them; the play screen's handlers read them.
+// The game controller's tutorial gates: which step is on show, which steps were played, the
+// gates that let only the move a step asks for through, and the step routine now running. The
+// controller keeps it private: its tutorial routines (MainGameManagerTutorial.cpp) and its own
+// setters write it, the play screen's handlers read it through the controller.
 
 #include "platform/core/Ref.h"
 #include "platform/core/RefRemap.h"
+#include "platform/core/RoutineHandle.h"
 #include "platform/core/SceneObject.h"
 
 struct MainGameTutorialGates {
@@ -17,11 +19,12 @@ struct MainGameTutorialGates {
   bool AllowSwipeDifinitionBar = false;
   bool AllowHitTip = false;
   bool AllowLineWord = false;
-  // The definition bar is being swiped (set by the bar, through SetSwipingDifenitionBar).
+  // The definition bar is being swiped (set by the bar).
   bool SwipingDifenitionBar = false;
   TutorialItem CurrentTutorialItem = TutorialItem::DefenitionBar;
   engine::Ref<engine::SceneObject> CurrentTutorialObject;
+  // The step routine started last.
+  engine::RoutineHandle TutorialRoutine;
 
-  void SetSwipingDifenitionBar(bool swiping) { SwipingDifenitionBar = swiping; }
   void RemapRefs(const engine::RefRemap& remap);
 };

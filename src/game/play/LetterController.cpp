@@ -59,7 +59,7 @@ bool LetterController::AllowLineDraw() const {
 void LetterController::OnPointerDown(const engine::PointerEvent&) {
   if (!AllowLineDraw()) return;
   const MainGameManager* game = MainGameManager::Instance();
-  if (game != nullptr && ((game->PlayingTutorial && !game->AllowLineWord) || game->SwipingDifenitionBar)) return;
+  if (game != nullptr && ((game->PlayingTutorial() && !game->AllowLineWord()) || game->SwipingDifenitionBar())) return;
   AssociatedWordCirlceController()->PressTile(this);
 }
 

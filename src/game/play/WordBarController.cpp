@@ -133,9 +133,9 @@ std::int32_t WordBarController::ShownSlotCount() const {
 void WordBarController::ActivateTip() {
   if (originalWord_.empty()) return;
   MainGameManager* game = MainGameManager::Instance();
-  if (game != nullptr && game->BuyTipPopup && game->BuyTipPopup->ActiveSelf()) game->HidePopup(game->BuyTipPopup);
-  if (game == nullptr || !game->Player) return;
-  if (game->Player->Coins - MainGameManager::HintPrice < 0) return;
+  if (game != nullptr && game->BuyTipPopup() && game->BuyTipPopup()->ActiveSelf()) game->HidePopup(game->BuyTipPopup());
+  if (game == nullptr || !game->Player()) return;
+  if (game->Player()->Coins - MainGameManager::HintPrice < 0) return;
   const auto hidden = std::find_if(Letters.begin(), Letters.end(),
                                    [](const auto& slot) { return Shown(slot) && !slot->TipActivated(); });
   if (hidden != Letters.end()) {

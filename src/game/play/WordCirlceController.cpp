@@ -97,8 +97,8 @@ void WordCirlceController::SetWordCirle(std::shared_ptr<data::LevelCollection> l
     SetWordRoutine.Stop();
     SetWordRoutine.Reset();
   }
-  if (const MainGameManager* game = MainGameManager::Instance(); game != nullptr && game->Player) {
-    SetCoins(game->Player->Coins);
+  if (const MainGameManager* game = MainGameManager::Instance(); game != nullptr && game->Player()) {
+    SetCoins(game->Player()->Coins);
   }
   SetWordRoutine = StartRoutine(SetWordCircleAsync(engine::text::ToUtf8(LettersOf(*currentLevel_)), loadFromMenu));
 }
@@ -110,7 +110,7 @@ engine::Task WordCirlceController::SetWordCircleAsync(std::string letters, bool 
   RollInWord(kSetUpSeconds);
   ShufleWord(letters);
   MainGameManager* game = MainGameManager::Instance();
-  if (game != nullptr && game->Player && !game->Player->tutorialWatched) game->PlayDefenitionTutorial(1.0f);
+  if (game != nullptr && game->Player() && !game->Player()->tutorialWatched) game->PlayDefenitionTutorial(1.0f);
   LayOutRing(35.0f, 38.0f, kSetUpSeconds);
   for (const auto& tile : Letters) MixedLetters.push_back(tile);
 }
@@ -148,8 +148,8 @@ void WordCirlceController::LayOutRing(float radius, float eightLetterRadius, flo
 }
 
 void WordCirlceController::RollInWord(float speed) {
-  if (MainGameManager* game = MainGameManager::Instance(); game != nullptr && game->MainBackGroundFade) {
-    StartRoutine(PlayColorAnimationAsync(game->MainBackGroundFade, game->MainBackGroundFade->GetColor(),
+  if (MainGameManager* game = MainGameManager::Instance(); game != nullptr && game->MainBackGroundFade()) {
+    StartRoutine(PlayColorAnimationAsync(game->MainBackGroundFade(), game->MainBackGroundFade()->GetColor(),
                                          {1.0f, 1.0f, 1.0f, 0.0f}, speed));
   }
   engine::Ref<engine::SceneObject> self(Object());
@@ -201,7 +201,7 @@ void WordCirlceController::ShufleWord(const std::string& word) {
 
 void WordCirlceController::MixLetters() {
   const MainGameManager* game = MainGameManager::Instance();
-  if (mixing || (game != nullptr && game->PlayingTutorial) || !currentLevel_) return;
+  if (mixing || (game != nullptr && game->PlayingTutorial()) || !currentLevel_) return;
   ShufleWord(engine::text::ToUtf8(LettersOf(*currentLevel_)));
   StartRoutine(MixLettersAsync());
   if (MainGameManager* sender = MainGameManager::Instance()) sender->SendAmplitudeEvent(analytics::Event::MixLetters);
@@ -236,8 +236,8 @@ void WordCirlceController::SetWord(std::shared_ptr<data::SerializedWord> word, b
     SetWordRoutine.Stop();
     SetWordRoutine.Reset();
   }
-  if (const MainGameManager* game = MainGameManager::Instance(); game != nullptr && game->Player) {
-    SetCoins(game->Player->Coins);
+  if (const MainGameManager* game = MainGameManager::Instance(); game != nullptr && game->Player()) {
+    SetCoins(game->Player()->Coins);
   }
   if (word) SetWordRoutine = StartRoutine(SetWordAsync(std::move(word), loadFromMenu));
 }

@@ -13,7 +13,7 @@ namespace {
 
 std::int32_t ProfileCoins() {
   const MainGameManager* game = MainGameManager::Instance();
-  return game != nullptr && game->Player ? game->Player->Coins : 0;
+  return game != nullptr && game->Player() ? game->Player()->Coins : 0;
 }
 
 }  // namespace

@@ -73,8 +73,8 @@ void WordCirlceController::AddPassedLetter(LetterController* controller) {
   if (controller == nullptr || LevelIsMatched()) return;
   MainGameManager* game = MainGameManager::Instance();
   if (game != nullptr) {
-    if (game->CurrentTutorialItem == MainGameManager::TutorialItem::Tip) return;
-    if (game->CurrentTutorialItem == MainGameManager::TutorialItem::WordCircle && game->PlayingTutorial) {
+    if (game->CurrentTutorialItem() == MainGameManager::TutorialItem::Tip) return;
+    if (game->CurrentTutorialItem() == MainGameManager::TutorialItem::WordCircle && game->PlayingTutorial()) {
       game->StopTutorial();
     }
   }

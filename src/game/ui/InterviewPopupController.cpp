@@ -77,21 +77,21 @@ void InterviewPopupController::OnToggleChanged(bool) {
 void InterviewPopupController::Next() {
   MainGameManager* game = MainGameManager::Instance();
   const ToggleTypeObject* selected = PreviousSelected();
-  if (game == nullptr || !game->Player || selected == nullptr) return;
+  if (game == nullptr || !game->Player() || selected == nullptr) return;
   const std::string answer = Name(selected->Type);
   switch (Type) {
     case PopupType::Gender:
-      game->Player->gender = answer;
+      game->Player()->gender = answer;
       game->SavePlayerProgress();
-      game->HidePopup(game->GenderPopup);
-      game->ShowPopup(game->AgePopup);
+      game->HidePopup(game->GenderPopup());
+      game->ShowPopup(game->AgePopup());
       game->SendAmplitudeEvent(analytics::Event::EnteredGender);
       break;
     case PopupType::Age:
-      game->Player->age = answer;
+      game->Player()->age = answer;
       game->SavePlayerProgress();
-      game->HidePopup(game->AgePopup);
-      if (game->MainMenu) game->MainMenu->SetActive(true);
+      game->HidePopup(game->AgePopup());
+      if (game->MainMenu()) game->MainMenu()->SetActive(true);
       game->SendAmplitudeEvent(analytics::Event::EnteredAge);
       break;
     default: return;

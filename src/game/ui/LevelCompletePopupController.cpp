@@ -39,12 +39,12 @@ void LevelCompletePopupController::NextLevel() {
   MainGameManager* game = MainGameManager::Instance();
   if (game == nullptr) return;
   game->ContinueLocation(associatedLocation);
-  game->HidePopup(game->LevelCompletePopup);
-  if (game->MainWordCirlceController) {
-    game->MainWordCirlceController->SetPreviousLevelCompleteTime(static_cast<float>(engine::Time::SinceStart()));
+  game->HidePopup(game->LevelCompletePopup());
+  if (game->MainWordCirlceController()) {
+    game->MainWordCirlceController()->SetPreviousLevelCompleteTime(static_cast<float>(engine::Time::SinceStart()));
   }
 }
 
 void LevelCompletePopupController::BackToLevels() {
-  if (MainGameManager* game = MainGameManager::Instance()) game->BackToLevelsFrom(game->LevelCompletePopup, associatedLocation);
+  if (MainGameManager* game = MainGameManager::Instance()) game->BackToLevelsFrom(game->LevelCompletePopup(), associatedLocation);
 }

@@ -18,7 +18,7 @@ namespace {
 std::string Opening(bool english) {
   if (english) return "You have completed Chapter ";
   const MainGameManager* game = MainGameManager::Instance();
-  const std::string gender = game != nullptr && game->Player ? game->Player->gender : std::string();
+  const std::string gender = game != nullptr && game->Player() ? game->Player()->gender : std::string();
   if (gender == "male") return "Ты завершил Главу ";
   if (gender == "feamle") return "Ты завершила Главу ";
   return "Завершена Глава ";
@@ -50,8 +50,8 @@ void LocationCompleteController::SetLocationCompletePopup(std::shared_ptr<data::
 void LocationCompleteController::NextLocation() {
   MainGameManager* game = MainGameManager::Instance();
   if (game == nullptr) return;
-  if (game->MainWordCirlceController) {
-    game->MainWordCirlceController->SetPreviuosLocationComplete(static_cast<float>(engine::Time::SinceStart()));
+  if (game->MainWordCirlceController()) {
+    game->MainWordCirlceController()->SetPreviuosLocationComplete(static_cast<float>(engine::Time::SinceStart()));
   }
   const LevelManager* levels = LevelManager::Instance();
   if (levels != nullptr && levels->CurrentLocationCollections() && associatedLocation) {
@@ -62,9 +62,9 @@ void LocationCompleteController::NextLocation() {
       game->ContinueLocation(game->CurrentSelectedLocation);
     }
   }
-  game->HidePopup(game->LocationCompletePopup);
+  game->HidePopup(game->LocationCompletePopup());
 }
 
 void LocationCompleteController::BackToLevels() {
-  if (MainGameManager* game = MainGameManager::Instance()) game->BackToLevelsFrom(game->LocationCompletePopup, associatedLocation);
+  if (MainGameManager* game = MainGameManager::Instance()) game->BackToLevelsFrom(game->LocationCompletePopup(), associatedLocation);
 }

@@ -43,8 +43,8 @@ engine::Vector3 MenuSwiper::PointerWorldPosition() const {
 
 void MenuSwiper::OnBeginDrag(const engine::PointerEvent&) {
   MainGameManager* game = MainGameManager::Instance();
-  const WordCirlceController* circle = game != nullptr ? game->MainWordCirlceController.Get() : nullptr;
-  if (game != nullptr && game->PlayingTutorial && !game->AllowSwipeDifinitionBar) return;
+  const WordCirlceController* circle = game != nullptr ? game->MainWordCirlceController().Get() : nullptr;
+  if (game != nullptr && game->PlayingTutorial() && !game->AllowSwipeDifinitionBar()) return;
   if (circle != nullptr && circle->LineIsDrawning()) return;
   if (IsDragging || !allowSwipe) return;
   if (circle != nullptr && circle->Matching()) return;
@@ -123,7 +123,7 @@ engine::Task MenuSwiper::UpdateContentPositionAsync(bool goLeft) {
     AssociatedWordCirlceController->SetCurrentWordItem(midleItem_);
     AssociatedWordCirlceController->CurrentWordItemWord = midleItem_->OriginalWord;
   }
-  if (game != nullptr && game->PlayingTutorial && game->AllowSwipeDifinitionBar && !game->WordCircleTutorialPlayed) {
+  if (game != nullptr && game->PlayingTutorial() && game->AllowSwipeDifinitionBar() && !game->WordCircleTutorialPlayed()) {
     game->StopTutorial();
     game->PlayWordCircleTutorial(0.0f);
   }

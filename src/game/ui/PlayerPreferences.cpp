@@ -8,7 +8,7 @@ namespace {
 
 const data::User* Player() {
   const MainGameManager* game = MainGameManager::Instance();
-  return game != nullptr ? game->Player.get() : nullptr;
+  return game != nullptr ? game->Player().get() : nullptr;
 }
 
 }  // namespace

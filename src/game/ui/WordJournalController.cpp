@@ -108,8 +108,8 @@ void WordJournalController::Draw() {
   const MainGameManager* game = MainGameManager::Instance();
   const LevelManager* levels = LevelManager::Instance();
   entries_.clear();
-  if (game != nullptr && game->Player) {
-    entries_ = data::BuildJournal(game->Player->ProgressedLocations, [levels](std::int32_t index) {
+  if (game != nullptr && game->Player()) {
+    entries_ = data::BuildJournal(game->Player()->ProgressedLocations, [levels](std::int32_t index) {
       return levels != nullptr ? levels->FileChapter(index) : nullptr;
     });
   }

@@ -35,7 +35,7 @@ const engine::SceneObject* FindActive(const engine::SceneObject& object,
 }  // namespace
 
 Json FlowDriver::Menu(const MainGameManager& game) {
-  if (game.LocationsMenu && game.LocationsMenu->ActiveSelf()) {
+  if (game.LocationsMenu() && game.LocationsMenu()->ActiveSelf()) {
     Json menu;
     Json buttons = Json::array();
     for (const auto& button : game.ShownLocationButtons()) {
@@ -46,14 +46,14 @@ Json FlowDriver::Menu(const MainGameManager& game) {
                              {"progress", TextOf(button->ProgressLabel)}});
     }
     menu["buttons"] = buttons;
-    const auto& content = game.LocationsMenuContent;
+    const auto& content = game.LocationsMenuContent();
     menu["height"] = content ? Json(content->Size().y) : Json(nullptr);
     menu["y"] = content ? Json(content->LocalPosition().y) : Json(nullptr);
     return menu;
   }
-  if (game.LocationMenu && game.LocationMenu->ActiveSelf()) {
+  if (game.LocationMenu() && game.LocationMenu()->ActiveSelf()) {
     Json menu;
-    menu["title"] = TextOf(game.LocationNameLable);
+    menu["title"] = TextOf(game.LocationNameLable());
     Json buttons = Json::array();
     for (const auto& button : game.ShownLevelButtons()) {
       if (!button) continue;

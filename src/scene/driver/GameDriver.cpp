@@ -31,39 +31,39 @@ Json SliderValue(const engine::Ref<engine::Slider>& slider) { return slider ? Js
 Json GameDriver::ShownScreen(const MainGameManager& game) {
   // A menu sliding in over the play screen's roll-out is the screen being reached.
   const std::pair<const engine::Ref<engine::SceneObject>*, const char*> menus[] = {
-      {&game.MainMenu, "MainMenu"}, {&game.LocationsMenu, "LocationsMenu"}, {&game.LocationMenu, "LocationMenu"}};
+      {&game.MainMenu(), "MainMenu"}, {&game.LocationsMenu(), "LocationsMenu"}, {&game.LocationMenu(), "LocationMenu"}};
   for (const auto& [screen, name] : menus) {
     if (Shown(*screen)) return name;
   }
   if (const WordJournalController* journal = WordJournalController::Instance(); journal && journal->Shown()) {
     return "Journal";
   }
-  if (game.MainWordCirlceController && game.MainWordCirlceController->Object()->ActiveSelf()) return "Play";
+  if (game.MainWordCirlceController() && game.MainWordCirlceController()->Object()->ActiveSelf()) return "Play";
   return nullptr;
 }
 
 Json GameDriver::ShownScreens(const MainGameManager& game) {
   const std::pair<const engine::Ref<engine::SceneObject>*, const char*> menus[] = {
-      {&game.MainMenu, "MainMenu"}, {&game.LocationsMenu, "LocationsMenu"}, {&game.LocationMenu, "LocationMenu"}};
+      {&game.MainMenu(), "MainMenu"}, {&game.LocationsMenu(), "LocationsMenu"}, {&game.LocationMenu(), "LocationMenu"}};
   Json shown = Json::array();
   for (const auto& [screen, name] : menus) {
     if (Shown(*screen)) shown.push_back(name);
   }
-  if (game.MainWordCirlceController && game.MainWordCirlceController->Object()->ActiveSelf()) shown.push_back("Play");
+  if (game.MainWordCirlceController() && game.MainWordCirlceController()->Object()->ActiveSelf()) shown.push_back("Play");
   return shown;
 }
 
 Json GameDriver::ShownPopups(const MainGameManager& game) {
   const std::pair<const engine::Ref<engine::SceneObject>*, const char*> popups[] = {
-      {&game.GenderPopup, "GenderPopup"},
-      {&game.AgePopup, "AgePopup"},
-      {&game.SettingsPopup, "SettingsPopup"},
-      {&game.QuitPopup, "QuitPopup"},
-      {&game.MainMenuPopup, "MainMenuPopup"},
-      {&game.BuyTipPopup, "BuyTipPopup"},
-      {&game.LevelCompletePopup, "LevelCompletePopup"},
-      {&game.LocationCompletePopup, "LocationCompletePopup"},
-      {&game.LevelWordsPopup, "LevelWordsPopup"},
+      {&game.GenderPopup(), "GenderPopup"},
+      {&game.AgePopup(), "AgePopup"},
+      {&game.SettingsPopup(), "SettingsPopup"},
+      {&game.QuitPopup(), "QuitPopup"},
+      {&game.MainMenuPopup(), "MainMenuPopup"},
+      {&game.BuyTipPopup(), "BuyTipPopup"},
+      {&game.LevelCompletePopup(), "LevelCompletePopup"},
+      {&game.LocationCompletePopup(), "LocationCompletePopup"},
+      {&game.LevelWordsPopup(), "LevelWordsPopup"},
   };
   Json shown = Json::array();
   for (const auto& [popup, name] : popups) {
@@ -80,7 +80,7 @@ void GameDriver::Register(engine::headless::Driver& driver, engine::Ref<MainGame
   state.Add("screen", [game] { return game ? ShownScreen(*game) : Json(nullptr); });
   state.Add("screens", [game] { return game ? ShownScreens(*game) : Json::array(); });
   state.Add("popups", [game] { return game ? ShownPopups(*game) : Json::array(); });
-  state.Add("coins", [game] { return game && game->Player ? Json(game->Player->Coins) : Json(nullptr); });
+  state.Add("coins", [game] { return game && game->Player() ? Json(game->Player()->Coins) : Json(nullptr); });
   state.Add("sliders", [] {
     const SoundManager* sound = SoundManager::Instance();
     if (sound == nullptr) return Json(nullptr);
@@ -95,7 +95,7 @@ void GameDriver::Register(engine::headless::Driver& driver, engine::Ref<MainGame
     if (levels == nullptr || !levels->CurrentLocationCollections()) return Json(nullptr);
     return Json(levels->CurrentLocationCollections()->Locations.size());
   });
-  state.Add("debugLine", [game] { return game && game->DebugLine ? Json(game->DebugLine->GetText()) : Json(nullptr); });
+  state.Add("debugLine", [game] { return game && game->DebugLine() ? Json(game->DebugLine()->GetText()) : Json(nullptr); });
 
   PlayDriverState::Register(driver, game);
   JournalDriver::Register(driver);

@@ -49,7 +49,7 @@ const char* TutorialItemName(MainGameManager::TutorialItem item) {
 }  // namespace
 
 Json PlayDriverState::Play(const MainGameManager& game) {
-  const WordCirlceController* circle = game.MainWordCirlceController.Get();
+  const WordCirlceController* circle = game.MainWordCirlceController().Get();
   if (circle == nullptr || !circle->Object()->ActiveSelf() || !circle->CurrentLevel()) return nullptr;
   Json play;
   Json ring = Json::array();
@@ -87,13 +87,13 @@ Json PlayDriverState::Play(const MainGameManager& game) {
 
 Json PlayDriverState::Tutorial(const MainGameManager& game) {
   Json tutorial;
-  tutorial["playing"] = game.PlayingTutorial;
-  tutorial["item"] = TutorialItemName(game.CurrentTutorialItem);
-  tutorial["allowSwipe"] = game.AllowSwipeDifinitionBar;
-  tutorial["allowLine"] = game.AllowLineWord;
-  tutorial["allowTip"] = game.AllowHitTip;
-  tutorial["swiping"] = game.SwipingDifenitionBar;
-  const engine::Ref<engine::SceneObject>& pointer = game.CurrentTutorialObject;
+  tutorial["playing"] = game.PlayingTutorial();
+  tutorial["item"] = TutorialItemName(game.CurrentTutorialItem());
+  tutorial["allowSwipe"] = game.AllowSwipeDifinitionBar();
+  tutorial["allowLine"] = game.AllowLineWord();
+  tutorial["allowTip"] = game.AllowHitTip();
+  tutorial["swiping"] = game.SwipingDifenitionBar();
+  const engine::Ref<engine::SceneObject>& pointer = game.CurrentTutorialObject();
   tutorial["pointer"] = pointer && pointer->ActiveSelf() ? Json(pointer->Name()) : Json(nullptr);
   return tutorial;
 }
@@ -123,7 +123,7 @@ void PlayDriverState::Register(engine::headless::Driver& driver, engine::Ref<Mai
     const auto& level = chapter->Levels[static_cast<std::size_t>(levelNumber - 1)];
     game->CurrentSelectedLocation = chapter;
     game->SelectLevel(level, true);
-    const WordCirlceController* circle = game->MainWordCirlceController.Get();
+    const WordCirlceController* circle = game->MainWordCirlceController().Get();
     if (circle == nullptr || circle->CurrentLevel() != level) {
       throw engine::headless::DriverError("the play screen refused this level (see log)");
     }

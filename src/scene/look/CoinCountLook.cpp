@@ -7,8 +7,8 @@ namespace scene {
 ENGINE_REFS(CoinCountLook, Game, Count)
 
 void CoinCountLook::Update() {
-  if (!Game || !Count || !Game->Player) return;
-  Count->SetText(std::to_string(Game->Player->Coins));
+  if (!Game || !Count || !Game->Player()) return;
+  Count->SetText(std::to_string(Game->Player()->Coins));
 }
 
 }  // namespace scene
