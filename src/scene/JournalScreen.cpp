@@ -5,7 +5,6 @@
 #include "platform/widgets/ScrollView.h"
 #include "scene/look/FlowLook.h"
 #include "scene/look/IconShapes.h"
-#include "scene/MenuScreens.h"
 #include "scene/look/SceneWidgets.h"
 
 namespace scene {
@@ -45,10 +44,10 @@ engine::Ref<engine::Button> OpenButton(const engine::Ref<engine::SceneObject>& s
 
 void JournalScreen::Build(const SceneParts& parts, const engine::Ref<engine::SceneObject>& menus) {
   engine::Ref<engine::SceneObject> screen = SceneWidgets::Box(menus, "Journal", {}, kCanvas);
-  MenuScreens::Backdrop(screen);
+  FlowLook::MenuBackdrop(screen);
   auto journal = screen->AddComponent<WordJournalController>();
   journal->Screen = screen;
-  parts.language->JournalHeaderLabel = MenuScreens::Header(screen, "Header");
+  parts.language->JournalHeaderLabel = FlowLook::MenuHeader(screen, "Header");
 
   engine::Ref<engine::SceneObject> window = SceneWidgets::Box(screen, "JournalScroll", {0.0f, -40.0f, 0.0f}, kWindow);
   engine::Ref<engine::SceneObject> content = SceneWidgets::Box(window, "Content", {}, {kCardWidth, 0.0f});

@@ -30,22 +30,6 @@ constexpr float kLevelDisc = 1200.0f;
 
 }  // namespace
 
-engine::Ref<engine::Text> MenuScreens::Header(const engine::Ref<engine::SceneObject>& screen, std::string name) {
-  engine::Ref<engine::Text> header =
-      SceneWidgets::Label(screen, std::move(name), {0.0f, 800.0f, 0.0f}, {900.0f, 150.0f}, 96.0f);
-  header->SetColor(engine::Color::White());
-  return header;
-}
-
-// Each menu sits on a deep shade of the evening palette, so its white type reads the same over
-// the moving background and over the white cover the return from play puts under the menus.
-void MenuScreens::Backdrop(const engine::Ref<engine::SceneObject>& screen) {
-  engine::Color shade = palette::kNight;
-  shade.a = 0.6f;
-  SceneWidgets::Panel(screen, "Backdrop", {}, kCanvas, shade)->SetRaycastTarget(false);
-}
-
-
 void MenuScreens::Build(const SceneParts& parts) {
   engine::Ref<engine::SceneObject> menus = SceneWidgets::Box(parts.canvas, "Menus", {}, kCanvas);
   parts.game->Screens().MainMenuGraphicRaycaster = menus->AddComponent<engine::InputRaycaster>();
@@ -58,7 +42,7 @@ void MenuScreens::Build(const SceneParts& parts) {
 
 void MenuScreens::BuildMainMenu(const SceneParts& parts, const engine::Ref<engine::SceneObject>& menus) {
   engine::Ref<engine::SceneObject> screen = SceneWidgets::Box(menus, "MainMenu", {}, kCanvas);
-  Backdrop(screen);
+  FlowLook::MenuBackdrop(screen);
   // A faint ring behind the title, echoing the letter ring of play.
   SceneWidgets::Panel(screen, "RingMotif", {0.0f, 520.0f, 0.0f}, {620.0f, 620.0f}, {1.0f, 1.0f, 1.0f, 0.08f}, 310.0f)
       ->SetRaycastTarget(false);
@@ -94,8 +78,8 @@ void MenuScreens::BuildMainMenu(const SceneParts& parts, const engine::Ref<engin
 
 void MenuScreens::BuildLocationsMenu(const SceneParts& parts, const engine::Ref<engine::SceneObject>& menus) {
   engine::Ref<engine::SceneObject> screen = SceneWidgets::Box(menus, "LocationsMenu", {}, kCanvas);
-  Backdrop(screen);
-  parts.language->ChaptersHeaderLabel = Header(screen, "Header");
+  FlowLook::MenuBackdrop(screen);
+  parts.language->ChaptersHeaderLabel = FlowLook::MenuHeader(screen, "Header");
 
   engine::Ref<engine::SceneObject> window = SceneWidgets::Box(screen, "ChaptersScroll", {0.0f, -40.0f, 0.0f}, kListWindow);
   window->SetLocalScale({kListScale, kListScale, 1.0f});
@@ -124,8 +108,8 @@ void MenuScreens::BuildLocationsMenu(const SceneParts& parts, const engine::Ref<
 
 void MenuScreens::BuildLocationMenu(const SceneParts& parts, const engine::Ref<engine::SceneObject>& menus) {
   engine::Ref<engine::SceneObject> screen = SceneWidgets::Box(menus, "LocationMenu", {}, kCanvas);
-  Backdrop(screen);
-  parts.game->Screens().LocationNameLable = Header(screen, "LocationNameLable");
+  FlowLook::MenuBackdrop(screen);
+  parts.game->Screens().LocationNameLable = FlowLook::MenuHeader(screen, "LocationNameLable");
   engine::Ref<engine::SceneObject> buttons =
       SceneWidgets::Box(screen, "Buttons", {0.0f, 60.0f, 0.0f}, {900.0f, 1100.0f});
   auto grid = buttons->AddComponent<engine::GridLayout>();

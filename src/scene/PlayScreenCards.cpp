@@ -59,7 +59,7 @@ engine::Ref<LetterController> BuildSlot(const engine::Ref<engine::SceneObject>& 
   controller->SelectedLeterTextColor = kAmberInk;
   controller->MatchedColor = kMatchedSlot;
   controller->IsWordBarLetter = true;
-  auto look = slot->AddComponent<LetterLook>();
+  auto look = slot->AddComponent<WordBarSlotLook>();
   look->Letter = controller;
   look->Fill = empty->Object();
   look->HintDot = hintDot->Object();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/play/RingTile.h"
 #include "game/play/WordCirlceController.h"
 #include "scene/look/RingFit.h"
 #include "scene/look/LetterLook.h"
@@ -41,7 +42,8 @@ engine::Ref<LetterController> BuildTile(const engine::Ref<engine::SceneObject>& 
   controller->SelectedLeterTextColor = kButtonInk;
   controller->MatchedColor = kMatchedSlot;
   controller->IsWordBarLetter = false;
-  auto look = tile->AddComponent<LetterLook>();
+  tile->AddComponent<RingTile>()->Letter = controller;
+  auto look = tile->AddComponent<RingTileLook>();
   look->Letter = controller;
   look->Fill = traced->Object();
   look->Fill->SetActive(false);

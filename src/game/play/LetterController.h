@@ -1,7 +1,7 @@
 #pragma once
-// One letter tile. The same class serves the ring tiles, which the player traces, and the
-// answer slots of a word bar, which keep their letter hidden until it is traced, revealed by a
-// hint or shown as part of a found word. The ring tiles receive the pointer events.
+// One letter tile: its letter, its label and background, its colours, and the state a word-bar
+// slot keeps. The tile plays one of two roles, each a class of its own: a ring tile takes the
+// pointer and traces (RingTile), an answer slot receives traced letters and hints (WordBarSlot).
 
 #include <string>
 
@@ -27,7 +27,8 @@ class LetterController : public engine::ComponentOf<LetterController> {
   engine::Color NormalLeterTextColor = engine::Color::Black();
   engine::Color SelectedLeterTextColor = engine::Color::Black();
   engine::Color MatchedColor = engine::Color::White();
-  // True for word-bar slots, false for ring tiles.
+  // True for word-bar slots, false for ring tiles. Named by the design; unused here: the role is
+  // the class that holds the tile (RingTile, WordBarSlot), not a flag read at every call.
   bool IsWordBarLetter = false;
   // The slot's letter-jump animation.
   engine::Sequence sequence;
@@ -41,32 +42,16 @@ class LetterController : public engine::ComponentOf<LetterController> {
   bool DoNotClear() const { return doNotClear_; }
   void SetDoNotClear(bool value) { doNotClear_ = value; }
 
-  // Gives the tile its letter and resets its look; a slot keeps the letter hidden.
+  // Gives the tile its letter and resets its look (a slot then hides it: WordBarSlot::SetLeter).
   void SetLeter(const std::string& letter, WordCirlceController* wordCirlceController);
   // Letter colour selected or normal.
   void SetSlectedTextColor(bool selected);
 
-  // --- ring role: the tile's pointer handlers ---
-  void OnPointerDown(const engine::PointerEvent& event) override;
-  void OnPointerEnter(const engine::PointerEvent& event) override;
-  void OnPointerUp(const engine::PointerEvent& event) override;
-  unsigned HandledPointerEvents() const override;
-
-  // --- slot role ---
-  // This slot receives the traced tile; barClearing says its bar is running a clearing sequence.
-  // False when the slot's revealed letter contradicts the tile (the slot flashes wrong): the
-  // trace must end.
-  bool OnLetterSelected(LetterController* controller, bool barClearing);
-  // Reveals this slot's letter for good.
-  void ActivateTip(bool playAnimations);
-  // Empties the slot, except a revealed one.
-  void ClearText();
-
   void RemapRefs(const engine::RefRemap& remap) override;
 
  private:
-  // Whether a trace may start on this tile.
-  bool AllowLineDraw() const;
+  // The slot role reveals the letter; nothing else sets it.
+  friend class WordBarSlot;
 
   std::string associatedLetter_;
   engine::Ref<WordCirlceController> associatedWordCirlceController_;

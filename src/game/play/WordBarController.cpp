@@ -4,8 +4,10 @@
 #include "game/play/WordBarController.h"
 
 #include <algorithm>
+#include <string>
 
 #include "game/flow/MainGameManager.h"
+#include "game/play/WordBarSlot.h"
 #include "game/play/WordCirlceController.h"
 #include "game/audio/SoundManager.h"
 #include "platform/base/Text.h"
@@ -55,7 +57,8 @@ void WordBarController::SetWordBar(const std::string& originalWord, WordCirlceCo
     const auto& slot = Letters[static_cast<std::size_t>(i)];
     if (!slot) continue;
     slot->Object()->SetActive(true);
-    slot->SetLeter(engine::text::ToUtf8(word.substr(static_cast<std::size_t>(i), 1)), wordCirlceController);
+    const std::string letter = engine::text::ToUtf8(word.substr(static_cast<std::size_t>(i), 1));
+    WordBarSlot(*slot).SetLeter(letter, wordCirlceController);
     engine::tween::LocalMove(engine::Ref<engine::SceneObject>(slot->Object()),
                              {kSlotPitch * static_cast<float>(i) + kFirstSlotX, 0.0f, 0.0f},
                              static_cast<float>(i) / 10.0f + 0.25f);
@@ -65,10 +68,10 @@ void WordBarController::SetWordBar(const std::string& originalWord, WordCirlceCo
 bool WordBarController::LetterSelected(LetterController* letter, int index) {
   bool fits = true;
   if (index >= 0 && index < static_cast<int>(Letters.size()) && Letters[static_cast<std::size_t>(index)]) {
-    fits = Letters[static_cast<std::size_t>(index)]->OnLetterSelected(letter, clearingWordBar_);
+    fits = WordBarSlot(*Letters[static_cast<std::size_t>(index)]).OnLetterSelected(letter, clearingWordBar_);
   }
   for (std::size_t i = static_cast<std::size_t>(std::max(index + 1, 0)); i < Letters.size(); ++i) {
-    if (Letters[i]) Letters[i]->ClearText();
+    if (Letters[i]) WordBarSlot(*Letters[i]).ClearText();
   }
   return fits;
 }
@@ -98,7 +101,7 @@ engine::Task WordBarController::ClearWordBarLettersAsync(engine::Color color, bo
       if (slot->DoNotClear()) {
         slot->SetDoNotClear(false);
       } else {
-        slot->ClearText();
+        WordBarSlot(*slot).ClearText();
       }
     } else if (slot->Object()->ActiveSelf()) {
       if (slot->Coin) slot->Coin->SetActive(true);
@@ -139,7 +142,7 @@ void WordBarController::ActivateTip() {
   const auto hidden = std::find_if(Letters.begin(), Letters.end(),
                                    [](const auto& slot) { return Shown(slot) && !slot->TipActivated(); });
   if (hidden != Letters.end()) {
-    (*hidden)->ActivateTip(true);
+    WordBarSlot(**hidden).ActivateTip(true);
     if (SoundManager* sound = SoundManager::Instance()) {
       sound->PlaySound(InteractibleAudioType::Sound_2, 0.0f, 0.0f, EffectsVolume(), false, 0);
     }
@@ -158,7 +161,7 @@ void WordBarController::ActivatePlayerTips() {
   const auto& stored = AssociatedSerializedWord->activatedTips;
   for (std::size_t i = 0; i < stored.size() && i < Letters.size(); ++i) {
     if (std::find(stored.begin(), stored.end(), static_cast<std::int32_t>(i)) != stored.end() && Shown(Letters[i])) {
-      Letters[i]->ActivateTip(false);
+      WordBarSlot(*Letters[i]).ActivateTip(false);
     }
   }
 }
@@ -166,7 +169,7 @@ void WordBarController::ActivatePlayerTips() {
 void WordBarController::ShowWholeWord() {
   for (const auto& slot : Letters) {
     if (!Shown(slot)) continue;
-    slot->ActivateTip(false);
+    WordBarSlot(*slot).ActivateTip(false);
     slot->SetSlectedTextColor(false);
     if (slot->BackGroundImage) slot->BackGroundImage->SetColor(slot->MatchedColor);
   }

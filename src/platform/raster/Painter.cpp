@@ -84,18 +84,18 @@ void Painter::Clear(SDL_Color color) {
   Record(std::move(op));
 }
 
-void Painter::FillBox(float cx, float cy, float width, float height, float degrees, float radius, SDL_Color color) {
-  if (color.a == 0 || !(width > 0.0f) || !(height > 0.0f)) return;
-  const SDL_FPoint centre = ToTarget(cx, cy);
-  const float w = width * scale_;
-  const float h = height * scale_;
+void Painter::FillBox(const Placement& box, float radius, SDL_Color color) {
+  if (color.a == 0 || !(box.width > 0.0f) || !(box.height > 0.0f)) return;
+  const SDL_FPoint centre = ToTarget(box.cx, box.cy);
+  const float w = box.width * scale_;
+  const float h = box.height * scale_;
   const float r = std::isfinite(radius) ? std::max(0.0f, radius * scale_) : 0.0f;
   DrawOp op;
   op.color = color;
-  if (!Upright(degrees)) {
+  if (!Upright(box.degrees)) {
     op.kind = DrawOp::Kind::TurnedBox;
     op.area = SDL_FRect{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
-    op.degrees = degrees;
+    op.degrees = box.degrees;
     op.cornerRadius = std::min(r, std::min(w, h) * 0.5f);
     Record(std::move(op));
     return;
@@ -123,17 +123,16 @@ void Painter::FillBox(float cx, float cy, float width, float height, float degre
   Record(std::move(op));
 }
 
-void Painter::DrawSprite(std::string_view name, float cx, float cy, float width, float height, float degrees,
-                         SDL_Color tint) {
+void Painter::DrawSprite(std::string_view name, const Placement& box, SDL_Color tint) {
   if (tint.a == 0) return;
-  const SDL_FPoint centre = ToTarget(cx, cy);
+  const SDL_FPoint centre = ToTarget(box.cx, box.cy);
   DrawOp op;
   op.kind = DrawOp::Kind::Sprite;
   op.text = std::string(name);
   op.color = tint;
-  op.area = SDL_FRect{centre.x - width * scale_ * 0.5f, centre.y - height * scale_ * 0.5f, width * scale_,
-                      height * scale_};
-  op.degrees = degrees;
+  op.area = SDL_FRect{centre.x - box.width * scale_ * 0.5f, centre.y - box.height * scale_ * 0.5f,
+                      box.width * scale_, box.height * scale_};
+  op.degrees = box.degrees;
   op.pivot = SDL_FPoint{op.area.w * 0.5f, op.area.h * 0.5f};
   Record(std::move(op));
 }

@@ -64,11 +64,10 @@ class Painter {
 
   // Fills the whole target (bars included).
   void Clear(SDL_Color color);
-  // A box centred on (cx, cy), turned by degrees clockwise on screen; radius 0 keeps square corners.
-  void FillBox(float cx, float cy, float width, float height, float degrees, float radius, SDL_Color color);
+  // The box filled; radius 0 keeps square corners.
+  void FillBox(const Placement& box, float radius, SDL_Color color);
   // The sprite stretched over the box and tinted; a missing sprite draws the tinted box instead.
-  void DrawSprite(std::string_view name, float cx, float cy, float width, float height, float degrees,
-                  SDL_Color tint);
+  void DrawSprite(std::string_view name, const Placement& box, SDL_Color tint);
   // Text laid out in the box as style says; the whole block turns about the box's centre.
   void DrawText(std::string_view utf8, const TextStyle& style, const Placement& box);
   // A thick line through design points; widths are in design pixels.

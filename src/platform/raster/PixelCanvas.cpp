@@ -217,6 +217,16 @@ struct PixelCanvas::SegmentFrame {
   std::uint32_t ca, cb;
 };
 
+// The columns [first, last) of a row that go through the mask as shape: another segment of the
+// group may cover them too. The rest of the row, and every row of a segment drawn alone, is
+// blended straight away.
+struct PixelCanvas::MaskedColumns {
+  int first = INT_MAX;
+  int last = INT_MIN;
+  CoverageMask* mask = nullptr;
+  std::uint32_t shape = 0;
+};
+
 namespace {
 
 // Segments of a line compared pairwise for where they may overlap; a longer line goes through
@@ -249,6 +259,53 @@ bool Frame(const Segment& g, int top, int bottom, PixelCanvas::SegmentFrame& f) 
   return f.y0 < f.y1;
 }
 
+// A group of segments framed within the clip: which of them draw, the columns each may touch,
+// and the box they all may touch (empty when none draws).
+struct GroupFrames {
+  std::vector<PixelCanvas::SegmentFrame> frames;
+  std::vector<bool> drawn;
+  std::vector<std::pair<int, int>> columns;
+  SDL_Rect box{0, 0, 0, 0};
+};
+
+GroupFrames FrameGroup(std::span<const Segment> segments, SDL_Rect clip) {
+  GroupFrames group{std::vector<PixelCanvas::SegmentFrame>(segments.size()), std::vector<bool>(segments.size(), false),
+                    std::vector<std::pair<int, int>>(segments.size()), SDL_Rect{0, 0, 0, 0}};
+  const int clipRight = clip.x + clip.w;
+  const int clipBottom = clip.y + clip.h;
+  int top = clipBottom;
+  int bottom = clip.y;
+  int left = clipRight;
+  int right = clip.x;
+  for (std::size_t i = 0; i < segments.size(); ++i) {
+    PixelCanvas::SegmentFrame& f = group.frames[i];
+    if (!Frame(segments[i], clip.y, clipBottom, f)) continue;
+    const int x0 = std::max(clip.x, ToPixel(std::floor(f.boxX0)));
+    const int x1 = std::min(clipRight, ToPixel(std::ceil(f.boxX1)) + 1);
+    if (x0 >= x1) continue;
+    group.drawn[i] = true;
+    group.columns[i] = {x0, x1};
+    top = std::min(top, f.y0);
+    bottom = std::max(bottom, f.y1);
+    left = std::min(left, x0);
+    right = std::max(right, x1);
+  }
+  if (top < bottom && left < right) group.box = SDL_Rect{left, top, right - left, bottom - top};
+  return group;
+}
+
+// The columns of row y that segments of the group other than i may touch (none: first > last).
+// Past a few dozen segments, working that out costs more than sending the whole box through the mask.
+std::pair<int, int> SharedColumns(const GroupFrames& group, std::size_t i, int y) {
+  if (group.frames.size() > kSegmentsToSort) return {group.box.x, group.box.x + group.box.w};
+  std::pair<int, int> shared{INT_MAX, INT_MIN};
+  for (std::size_t j = 0; j < group.frames.size(); ++j) {
+    if (j == i || !group.drawn[j] || y < group.frames[j].y0 || y >= group.frames[j].y1) continue;
+    shared.first = std::min(shared.first, group.columns[j].first);
+    shared.second = std::max(shared.second, group.columns[j].second);
+  }
+  return shared;
+}
 
 // The columns [first, last) of a row, fy below the segment's start g.a, that lie within reach
 // of the segment's line and inside its box and [left, right): only those pixels need a look.
@@ -276,40 +333,75 @@ inline float Outside(const Segment& g, const PixelCanvas::SegmentFrame& f, float
   return across - (g.radiusA + (g.radiusB - g.radiusA) * along / f.length);
 }
 
+// The colour tk along a segment from ca to cb (tk 0..256), scaled by its coverage k (0..256).
+inline std::uint32_t Shade(std::uint32_t ca, std::uint32_t cb, std::uint32_t k, std::uint32_t tk) {
+  const std::uint32_t color = ca == cb ? ca : Scale(ca, 256u - tk) + Scale(cb, tk);
+  return k < 256u ? Scale(color, k) : color;
+}
+
+// color (premultiplied) over pixel; an opaque colour simply replaces it.
+inline void Put(std::uint32_t& pixel, std::uint32_t color) {
+  pixel = (color >> 24) == 255 ? color : PixelCanvas::Over(color, pixel);
+}
+
 }  // namespace
+
+template <bool kMasked>
+void PixelCanvas::DrawSegmentRow(const Segment& g, const SegmentFrame& f, int y, const MaskedColumns& masked) {
+  const float fy = static_cast<float>(y) + 0.5f - g.a.y;
+  const auto [x0, x1] = ColumnsInReach(f, g, fy, left_, right_);
+  if (x0 >= x1) return;
+  std::uint32_t* row = Row(y);
+  const std::uint32_t ca = f.ca;
+  const std::uint32_t cb = f.cb;
+  const bool uniform = ca == cb;
+  // Pixels [first, last) one by one, by their coverage and how far along the segment they lie:
+  // those in columns another segment may share are marked in the mask, the rest blended.
+  // Inlined, so that the plain path keeps no trace of the mask.
+  const auto pixels = [&](int first, int last) __attribute__((always_inline)) {
+    int masked0 = last;
+    int masked1 = last;
+    if constexpr (kMasked) {
+      masked0 = std::clamp(masked.first, first, last);
+      masked1 = std::clamp(masked.last, masked0, last);
+      masked.mask->Touch(y, masked0, masked1);
+    }
+    for (int x = first; x < last; ++x) {
+      const float fx = static_cast<float>(x) + 0.5f - g.a.x;
+      const float along = fx * f.ux + fy * f.uy;
+      const float coverage = 0.5f - Outside(g, f, fx, fy, along);
+      if (coverage <= 0.0f) continue;
+      const auto tk = uniform ? 0u : static_cast<std::uint32_t>(std::clamp(along / f.length, 0.0f, 1.0f) * 256.0f);
+      const auto k = coverage < 1.0f ? static_cast<std::uint32_t>(coverage * 256.0f) : 256u;
+      if (kMasked && x >= masked0 && x < masked1) {
+        masked.mask->Mark(x, y, CoverageMask::Pack(k, masked.shape, tk));
+      } else {
+        Put(row[x], Shade(ca, cb, k, tk));
+      }
+    }
+  };
+  // A segment of one colour is solid well inside its edges: that run needs no per-pixel
+  // coverage, and an opaque one goes straight to the pixels.
+  const auto [solid0, solid1] = SolidRun(g, f, uniform, fy, x0, x1);
+  pixels(x0, solid0);
+  if ((ca >> 24) == 255u) {
+    std::fill(row + solid0, row + solid1, ca);
+  } else if constexpr (kMasked) {
+    const int masked0 = std::clamp(masked.first, solid0, solid1);
+    const int masked1 = std::clamp(masked.last, masked0, solid1);
+    BlendColorRow(row + solid0, ca, masked0 - solid0);
+    masked.mask->MarkRun(y, masked0, masked1, CoverageMask::Pack(256u, masked.shape, 0u));
+    BlendColorRow(row + masked1, ca, solid1 - masked1);
+  } else {
+    BlendColorRow(row + solid0, ca, solid1 - solid0);
+  }
+  pixels(solid1, x1);
+}
 
 void PixelCanvas::BlendSegment(const Segment& g) {
   SegmentFrame f;
   if (!Frame(g, top_, bottom_, f)) return;
-  const bool uniform = f.ca == f.cb;
-  for (int y = f.y0; y < f.y1; ++y) {
-    const float fy = static_cast<float>(y) + 0.5f - g.a.y;
-    const auto [x0, x1] = ColumnsInReach(f, g, fy, left_, right_);
-    if (x0 >= x1) continue;
-    std::uint32_t* row = Row(y);
-    const auto pixels = [&](int from, int to) {
-      for (int x = from; x < to; ++x) {
-        const float fx = static_cast<float>(x) + 0.5f - g.a.x;
-        const float along = fx * f.ux + fy * f.uy;
-        const float coverage = 0.5f - Outside(g, f, fx, fy, along);
-        if (coverage <= 0.0f) continue;
-        const float t = std::clamp(along / f.length, 0.0f, 1.0f);
-        const auto tk = static_cast<std::uint32_t>(t * 256.0f);
-        std::uint32_t color = uniform ? f.ca : Scale(f.ca, 256u - tk) + Scale(f.cb, tk);
-        if (coverage < 1.0f) color = Scale(color, static_cast<std::uint32_t>(coverage * 256.0f));
-        row[x] = (color >> 24) == 255 ? color : Over(color, row[x]);
-      }
-    };
-    // A line of one colour is solid well inside its edges: that run is one fill.
-    const auto [solid0, solid1] = SolidRun(g, f, uniform, fy, x0, x1);
-    pixels(x0, solid0);
-    if ((f.ca >> 24) == 255u) {
-      std::fill(row + solid0, row + solid1, f.ca);
-    } else {
-      BlendColorRow(row + solid0, f.ca, solid1 - solid0);
-    }
-    pixels(solid1, x1);
-  }
+  for (int y = f.y0; y < f.y1; ++y) DrawSegmentRow<false>(g, f, y, MaskedColumns{});
 }
 
 void PixelCanvas::DrawSegment(const Segment& segment) { BlendSegment(segment); }
@@ -330,95 +422,20 @@ void PixelCanvas::DrawSegments(std::span<const Segment> segments, CoverageMask& 
 }
 
 void PixelCanvas::DrawSegmentGroup(std::span<const Segment> segments, CoverageMask& mask) {
-  // The box the group may touch, within the clip.
-  std::vector<SegmentFrame> frames(segments.size());
-  std::vector<bool> drawn(segments.size(), false);
-  std::vector<std::pair<int, int>> columns(segments.size());  // the columns each may touch
-  int top = bottom_;
-  int bottom = top_;
-  int left = right_;
-  int right = left_;
+  const GroupFrames group = FrameGroup(segments, Clip());
+  if (group.box.w <= 0 || group.box.h <= 0) return;
+  mask.Reset(group.box);
+  // Only pixels that another segment may also cover go through the mask; the rest of each row
+  // is its segment's alone and is blended straight away.
   for (std::size_t i = 0; i < segments.size(); ++i) {
-    SegmentFrame& f = frames[i];
-    if (!Frame(segments[i], top_, bottom_, f)) continue;
-    const int x0 = std::max(left_, ToPixel(std::floor(f.boxX0)));
-    const int x1 = std::min(right_, ToPixel(std::ceil(f.boxX1)) + 1);
-    if (x0 >= x1) continue;
-    drawn[i] = true;
-    columns[i] = {x0, x1};
-    top = std::min(top, f.y0);
-    bottom = std::max(bottom, f.y1);
-    left = std::min(left, x0);
-    right = std::max(right, x1);
-  }
-  if (top >= bottom || left >= right) return;
-  mask.Reset(SDL_Rect{left, top, right - left, bottom - top});
-
-  for (std::size_t i = 0; i < segments.size(); ++i) {
-    if (!drawn[i]) continue;
-    const Segment& g = segments[i];
-    const SegmentFrame& f = frames[i];
-    const auto shape = static_cast<std::uint32_t>(i);
-    const bool uniform = f.ca == f.cb;
+    if (!group.drawn[i]) continue;
+    const SegmentFrame& f = group.frames[i];
     for (int y = f.y0; y < f.y1; ++y) {
-      // Only pixels that another segment may also cover go through the mask; the rest of the
-      // row is this segment's alone and is blended straight away. Past a few dozen segments,
-      // working that out costs more than the mask.
-      int shared0 = INT_MAX;
-      int shared1 = INT_MIN;
-      if (segments.size() > kSegmentsToSort) {
-        shared0 = left;
-        shared1 = right;
-      } else {
-        for (std::size_t j = 0; j < segments.size(); ++j) {
-          if (j == i || !drawn[j] || y < frames[j].y0 || y >= frames[j].y1) continue;
-          shared0 = std::min(shared0, columns[j].first);
-          shared1 = std::max(shared1, columns[j].second);
-        }
-      }
-      const float fy = static_cast<float>(y) + 0.5f - g.a.y;
-      const auto [x0, x1] = ColumnsInReach(f, g, fy, left_, right_);
-      if (x0 >= x1) continue;
-      std::uint32_t* row = Row(y);
-      const auto pixels = [&](int first, int last) {
-        const int masked0 = std::clamp(shared0, first, last);
-        const int masked1 = std::clamp(shared1, masked0, last);
-        mask.Touch(y, masked0, masked1);
-        for (int x = first; x < last; ++x) {
-          const float fx = static_cast<float>(x) + 0.5f - g.a.x;
-          const float along = fx * f.ux + fy * f.uy;
-          const float coverage = 0.5f - Outside(g, f, fx, fy, along);
-          if (coverage <= 0.0f) continue;
-          const float t = std::clamp(along / f.length, 0.0f, 1.0f);
-          const auto tk = uniform ? 0u : static_cast<std::uint32_t>(t * 256.0f);
-          const auto k = coverage < 1.0f ? static_cast<std::uint32_t>(coverage * 256.0f) : 256u;
-          if (x >= masked0 && x < masked1) {
-            mask.Mark(x, y, CoverageMask::Pack(k, shape, tk));
-            continue;
-          }
-          std::uint32_t color = uniform ? f.ca : Scale(f.ca, 256u - tk) + Scale(f.cb, tk);
-          if (k < 256u) color = Scale(color, k);
-          row[x] = (color >> 24) == 255 ? color : Over(color, row[x]);
-        }
-      };
-      // A segment of one colour is solid well inside its edges: that run needs no per-pixel
-      // coverage, and an opaque one goes straight to the pixels.
-      const auto [solid0, solid1] = SolidRun(g, f, uniform, fy, x0, x1);
-      pixels(x0, solid0);
-      if ((f.ca >> 24) == 255u) {
-        std::fill(row + solid0, row + solid1, f.ca);
-      } else {
-        const int masked0 = std::clamp(shared0, solid0, solid1);
-        const int masked1 = std::clamp(shared1, masked0, solid1);
-        BlendColorRow(row + solid0, f.ca, masked0 - solid0);
-        mask.MarkRun(y, masked0, masked1, CoverageMask::Pack(256u, shape, 0u));
-        BlendColorRow(row + masked1, f.ca, solid1 - masked1);
-      }
-      pixels(solid1, x1);
+      const auto [shared0, shared1] = SharedColumns(group, i, y);
+      DrawSegmentRow<true>(segments[i], f, y, MaskedColumns{shared0, shared1, &mask, static_cast<std::uint32_t>(i)});
     }
   }
-
-  BlendMask(mask, frames);
+  BlendMask(mask, group.frames);
 }
 
 void PixelCanvas::BlendMask(CoverageMask& mask, std::span<const SegmentFrame> frames) {
@@ -440,10 +457,7 @@ void PixelCanvas::BlendMask(CoverageMask& mask, std::span<const SegmentFrame> fr
         x = end - 1;
         continue;
       }
-      const std::uint32_t tk = CoverageMask::Along(entry);
-      std::uint32_t color = f.ca == f.cb ? f.ca : Scale(f.ca, 256u - tk) + Scale(f.cb, tk);
-      if (k < 256u) color = Scale(color, k);
-      row[x] = (color >> 24) == 255 ? color : Over(color, row[x]);
+      Put(row[x], Shade(f.ca, f.cb, k, CoverageMask::Along(entry)));
       entry = 0u;
     }
   }

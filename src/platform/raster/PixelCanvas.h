@@ -70,8 +70,12 @@ class PixelCanvas {
   }
 
  private:
+  struct MaskedColumns;
   void BlendSegment(const Segment& segment);
   void DrawSegmentGroup(std::span<const Segment> segments, CoverageMask& mask);
+  // Row y of one segment: its pixels blended, but for the masked columns (kMasked), which are marked.
+  template <bool kMasked>
+  void DrawSegmentRow(const Segment& segment, const SegmentFrame& frame, int y, const MaskedColumns& masked);
   // Blends every pixel the group marked in mask once, in the colour of the segment covering it
   // most, and leaves the mask empty.
   void BlendMask(CoverageMask& mask, std::span<const SegmentFrame> frames);

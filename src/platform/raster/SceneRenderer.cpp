@@ -29,12 +29,17 @@ Uint8 Channel(float value) {
   return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
 
-void DrawImage(const SceneObject& object, const Image& image, float opacity, Painter& painter) {
+// Where the object's rectangle stands on the design canvas.
+Placement PlacementOf(const SceneObject& object) {
   const ScreenRect rect = ScreenRect::Of(object);
+  return Placement{rect.centreX, rect.centreY, rect.width, rect.height, rect.degreesClockwise};
+}
+
+void DrawImage(const SceneObject& object, const Image& image, float opacity, Painter& painter) {
+  const Placement box = PlacementOf(object);
   const SDL_Color color = SceneRenderer::ToSdl(Faded(image.GetColor(), opacity));
   if (!image.Sprite().empty()) {
-    painter.DrawSprite(image.Sprite(), rect.centreX, rect.centreY, rect.width, rect.height, rect.degreesClockwise,
-                       color);
+    painter.DrawSprite(image.Sprite(), box, color);
     return;
   }
   float radius = 0.0f;
@@ -42,7 +47,7 @@ void DrawImage(const SceneObject& object, const Image& image, float opacity, Pai
     const Vector3 scale = object.LossyScale();
     radius = image.CornerRadius() * std::min(std::fabs(scale.x), std::fabs(scale.y));
   }
-  painter.FillBox(rect.centreX, rect.centreY, rect.width, rect.height, rect.degreesClockwise, radius, color);
+  painter.FillBox(box, radius, color);
 }
 
 void DrawLine(const SceneObject& object, const LineRenderer& line, float opacity, Painter& painter) {
@@ -69,7 +74,6 @@ void DrawLine(const SceneObject& object, const LineRenderer& line, float opacity
 }
 
 void DrawLabel(const SceneObject& object, const Text& text, float opacity, Painter& painter) {
-  const ScreenRect rect = ScreenRect::Of(object);
   const int alignment = static_cast<int>(text.Alignment());  // rows of three: upper, middle, lower
   TextStyle style;
   style.font = text.Font();
@@ -81,8 +85,7 @@ void DrawLabel(const SceneObject& object, const Text& text, float opacity, Paint
                         : alignment / 3 == 1 ? TextVerticalAlign::Middle
                                              : TextVerticalAlign::Bottom;
   style.wrap = text.WrapLines();
-  painter.DrawText(text.GetText(), style, Placement{rect.centreX, rect.centreY, rect.width, rect.height,
-                                                    rect.degreesClockwise});
+  painter.DrawText(text.GetText(), style, PlacementOf(object));
 }
 
 bool Drawn(const Component* component) {

@@ -25,6 +25,21 @@ void Paint(const engine::Ref<engine::Button>& button, engine::Color face, engine
 
 }  // namespace
 
+engine::Ref<engine::Text> FlowLook::MenuHeader(const engine::Ref<engine::SceneObject>& screen, std::string name) {
+  engine::Ref<engine::Text> header =
+      SceneWidgets::Label(screen, std::move(name), {0.0f, 800.0f, 0.0f}, {900.0f, 150.0f}, 96.0f);
+  header->SetColor(engine::Color::White());
+  return header;
+}
+
+// Each menu sits on a deep shade of the evening palette, the size of its screen, so its white type reads the same over
+// the moving background and over the white cover the return from play puts under the menus.
+void FlowLook::MenuBackdrop(const engine::Ref<engine::SceneObject>& screen) {
+  engine::Color shade = palette::kNight;
+  shade.a = 0.6f;
+  SceneWidgets::Panel(screen, "Backdrop", {}, screen->Size(), shade)->SetRaycastTarget(false);
+}
+
 void FlowLook::Primary(const engine::Ref<engine::Button>& button) {
   Paint(button, palette::kAmber, palette::kAmberInk);
   if (!button->Object()->GetComponent<PressedLook>()) button->Object()->AddComponent<PressedLook>();

@@ -43,6 +43,10 @@ inline constexpr float kSwitchX = 320.0f;
 
 class FlowLook {
  public:
+  // A menu's title label at the top of screen.
+  static engine::Ref<engine::Text> MenuHeader(const engine::Ref<engine::SceneObject>& screen, std::string name);
+  // The deep shade every menu sits on, so its white type reads over any background.
+  static void MenuBackdrop(const engine::Ref<engine::SceneObject>& screen);
   // Amber face with dark ink.
   static void Primary(const engine::Ref<engine::Button>& button);
   // A quieter face: translucent white with white ink over the background, or a light tint of

@@ -7,21 +7,25 @@ bool Same(engine::Color a, engine::Color b) { return a.r == b.r && a.g == b.g &&
 
 }  // namespace
 
-ENGINE_REFS(LetterLook, Letter, Fill, HintDot)
+ENGINE_REFS(LetterLook, Letter, Fill)
+ENGINE_REFS(WordBarSlotLook, Letter, Fill, HintDot)
 
-void LetterLook::Update() {
+bool LetterLook::Resting() const {
+  return !Letter->BackGroundImage || Same(Letter->BackGroundImage->GetColor(), engine::Color::White());
+}
+
+void RingTileLook::Update() {
+  if (!Letter || !Letter->text || !Fill) return;
+  Fill->SetActive(Resting() && Same(Letter->text->GetColor(), Letter->SelectedLeterTextColor));
+}
+
+void WordBarSlotLook::Update() {
   if (!Letter || !Letter->text) return;
   engine::Text& text = *Letter->text;
-  const bool resting = !Letter->BackGroundImage || Same(Letter->BackGroundImage->GetColor(), engine::Color::White());
-  const bool hinted = Letter->IsWordBarLetter && Letter->TipActivated();
+  const bool hinted = Letter->TipActivated();
   if (hinted) text.SetColor(HintInk);
   if (HintDot) HintDot->SetActive(hinted);
-  if (!Fill) return;
-  if (Letter->IsWordBarLetter) {
-    Fill->SetActive(resting && text.GetText().empty());
-  } else {
-    Fill->SetActive(resting && Same(text.GetColor(), Letter->SelectedLeterTextColor));
-  }
+  if (Fill) Fill->SetActive(Resting() && text.GetText().empty());
 }
 
 }  // namespace scene

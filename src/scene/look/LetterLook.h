@@ -5,6 +5,7 @@
 // shows only while the face rests white, so the controller's flashes still show through.
 
 #include "game/play/LetterController.h"
+#include "platform/core/Component.h"
 #include "platform/core/ComponentOf.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
@@ -13,12 +14,29 @@
 
 namespace scene {
 
-class LetterLook : public engine::ComponentOf<LetterLook> {
+// What both looks hold: the tile they show, and the fill over its face, under its letter.
+class LetterLook : public engine::Component {
  public:
   engine::Ref<LetterController> Letter;
-  // Over the face, under the letter: the traced disc of a tile, the empty square of a slot.
   engine::Ref<engine::SceneObject> Fill;
-  // A slot's mark under a hinted letter, and the hinted letter's ink.
+
+  void RemapRefs(const engine::RefRemap& remap) override;
+
+ protected:
+  // The face rests white: no flash of the controller's is showing.
+  bool Resting() const;
+};
+
+// A ring tile's look: the traced disc fills while the letter has its selected colour.
+class RingTileLook : public engine::ComponentOf<RingTileLook, LetterLook> {
+ public:
+  void Update() override;
+};
+
+// A slot's look: the empty square while the slot shows no letter, the hint's ink and dot.
+class WordBarSlotLook : public engine::ComponentOf<WordBarSlotLook, LetterLook> {
+ public:
+  // The mark under a hinted letter, and the hinted letter's ink.
   engine::Ref<engine::SceneObject> HintDot;
   engine::Color HintInk = engine::Color::White();
 

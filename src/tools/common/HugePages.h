@@ -16,6 +16,9 @@ namespace tools {
 // them. Buffers under a few megabytes are left alone.
 void AdviseHugePages(void* data, std::size_t size);
 
+// Makes the whole pages inside [data, data + size) present, zeroed, on several threads side by
+// side, so that filling a fresh buffer takes none of its page faults one by one.
+void PopulatePages(void* data, std::size_t size);
 // Drops the whole pages inside [data, data + size), which read as zeros from then on: only for a
 // buffer whose content there is never read again. Buffers under a few megabytes are left alone.
 void ReleasePages(void* data, std::size_t size);

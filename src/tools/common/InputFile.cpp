@@ -2,6 +2,7 @@
 
 #include "tools/common/HugePages.h"
 #include "tools/common/InputOpen.h"
+#include "tools/common/ParallelRanges.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace tools {
 namespace {
@@ -19,21 +21,61 @@ struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
+// Reads size bytes from the start of fd into data, in parts side by side: copying a large file
+// out of the page cache and touching the fresh pages it lands in then take a share of the time
+// each. Gives the bytes read before the first short part (the file shrank), or nothing on an
+// error (errno says which).
+std::optional<std::size_t> ReadAt(int fd, char* data, std::size_t size) {
+  constexpr std::size_t kBytesPerPart = std::size_t{8} << 20;
+  struct Part {
+    std::size_t wanted = 0;
+    std::size_t got = 0;
+    int error = 0;
+  };
+  std::vector<Part> parts(ParallelRangeCount(size, kBytesPerPart));
+  ParallelRanges(size, kBytesPerPart, [&](std::size_t index, std::size_t first, std::size_t last) {
+    Part& part = parts[index];
+    part.wanted = last - first;
+    while (part.got < part.wanted) {
+      const std::size_t at = first + part.got;
+      const ssize_t count = ::pread(fd, data + at, part.wanted - part.got, static_cast<off_t>(at));
+      if (count < 0 && errno == EINTR) continue;
+      if (count < 0) part.error = errno;
+      if (count <= 0) return;
+      part.got += static_cast<std::size_t>(count);
+    }
+  });
+  std::size_t total = 0;
+  for (const Part& part : parts) {
+    if (part.error != 0) {
+      errno = part.error;
+      return std::nullopt;
+    }
+    total += part.got;
+    if (part.got < part.wanted) break;
+  }
+  return total;
+}
+
 // Messages are built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on chains of string +.
 // Reads at most limit bytes; tooLarge is set when the stream holds more. expected: the size
-// the stream is thought to hold (0 when unknown), read straight into place in one go.
+// the stream is thought to hold (0 when unknown), read straight into place.
 std::optional<std::string> ReadStream(std::FILE* file, std::size_t limit, bool& tooLarge, std::size_t expected = 0) {
   std::string text;
   if (expected > 0) {
     text.reserve(expected);
-    AdviseHugePages(text.data(), expected);
+    // Zeroing fresh pages is most of the cost of filling them: done side by side, and before
+    // the string's own fill, which then touches present pages only. No huge pages: where the
+    // machine's memory is fragmented, the kernel stops to compact it for them, for longer than
+    // the whole read takes otherwise.
+    PopulatePages(text.data(), expected);
     text.resize(expected);
-    const std::size_t got = std::fread(text.data(), 1, expected, file);
-    text.resize(got);
-    if (got < expected) {  // the file shrank while being read, or failed
-      if (std::ferror(file)) return std::nullopt;
-      return text;
-    }
+    const std::optional<std::size_t> got = ReadAt(::fileno(file), text.data(), expected);
+    if (!got) return std::nullopt;
+    text.resize(*got);
+    if (*got < expected) return text;  // the file shrank while being read
+    // What follows is read from where the parts ended: the file may have grown meanwhile.
+    if (std::fseek(file, static_cast<long>(expected), SEEK_SET) != 0) return std::nullopt;
   }
   char buffer[1 << 16];
   std::size_t got = 0;

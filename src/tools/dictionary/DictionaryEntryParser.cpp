@@ -1,36 +1,48 @@
 #include "tools/dictionary/DictionaryEntryParser.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/base/Text.h"
 
 #include "tools/dictionary/ClearExtraSpaces.h"
 #include "tools/dictionary/DictionaryLayout.h"
+#include "tools/dictionary/DictionaryLayoutText.h"
 
 namespace tools {
 namespace {
 
 namespace layout = dictionary_layout;
 
+template <class Char>
+using View = std::basic_string_view<Char>;
+template <class Char>
+using Text = std::basic_string<Char>;
+
 enum class Marker { None, Noun, Adjective };
 
 // The marker that starts at position (a space), and its length.
-Marker MarkerAt(std::u16string_view text, std::size_t position, std::size_t& length) {
-  // Most spaces start no marker: the letter after them rules nearly all out at once.
-  if (position + 1 >= text.size()) return Marker::None;
-  const char16_t next = text[position + 1];
-  bool possible = layout::kAdjectiveMarker[1] == next;
-  for (std::u16string_view marker : layout::kNounMarkers) possible = possible || marker[1] == next;
+template <class Char>
+Marker MarkerAt(View<Char> text, std::size_t position, std::size_t& length) {
+  const layout::LayoutText<Char>& markers = layout::LayoutIn<Char>();
+  // Most spaces start no marker: the two code units after them rule nearly all out at once
+  // (every marker is longer than that).
+  if (position + 2 >= text.size()) return Marker::None;
+  const auto startsThere = [&](const Text<Char>& marker) {
+    return marker[1] == text[position + 1] && marker[2] == text[position + 2];
+  };
+  bool possible = startsThere(markers.adjectiveMarker);
+  for (const Text<Char>& marker : markers.nounMarkers) possible = possible || startsThere(marker);
   if (!possible) return Marker::None;
-  const std::u16string_view rest = text.substr(position);
-  for (std::u16string_view marker : layout::kNounMarkers) {
+  const View<Char> rest = text.substr(position);
+  for (const Text<Char>& marker : markers.nounMarkers) {
     if (rest.starts_with(marker)) {
       length = marker.size();
       return Marker::Noun;
     }
   }
-  if (rest.starts_with(layout::kAdjectiveMarker)) {
-    length = layout::kAdjectiveMarker.size();
+  if (rest.starts_with(markers.adjectiveMarker)) {
+    length = markers.adjectiveMarker.size();
     return Marker::Adjective;
   }
   return Marker::None;
@@ -39,17 +51,19 @@ Marker MarkerAt(std::u16string_view text, std::size_t position, std::size_t& len
 // What one pass over an entry's markers finds: the first two pieces of the entry cut at every
 // marker (empty pieces dropped; a cut skips its marker), and which kinds of marker stand
 // anywhere in it (every space is looked at, also one that ends a marker).
+template <class Char>
 struct MarkerScan {
-  std::u16string_view pieces[2];
+  View<Char> pieces[2];
   std::size_t pieceCount = 0;
   bool noun = false;
   bool adjective = false;
 };
 
-MarkerScan ScanMarkers(std::u16string_view entry) {
-  MarkerScan scan;
+template <class Char>
+MarkerScan<Char> ScanMarkers(View<Char> entry) {
+  MarkerScan<Char> scan;
   std::size_t pieceStart = 0;
-  for (std::size_t at = entry.find(u' '); at != std::u16string_view::npos; at = entry.find(u' ', at + 1)) {
+  for (std::size_t at = entry.find(Char(' ')); at != View<Char>::npos; at = entry.find(Char(' '), at + 1)) {
     if (scan.pieceCount == 2 && scan.noun && scan.adjective) break;
     std::size_t length = 0;
     const Marker marker = MarkerAt(entry, at, length);
@@ -63,65 +77,82 @@ MarkerScan ScanMarkers(std::u16string_view entry) {
   return scan;
 }
 
-void RemoveAll(std::u16string& text, std::u16string_view part) {
+// Removes every occurrence of part, left to right, in place: what is read always lies past
+// what has been written.
+template <class Char>
+void RemoveAll(Text<Char>& text, View<Char> part) {
   std::size_t found = text.find(part);
-  if (found == std::u16string::npos) return;
-  std::u16string kept;
-  kept.reserve(text.size());
-  std::size_t from = 0;
-  while (found != std::u16string::npos) {
-    kept.append(text, from, found - from);
+  if (found == Text<Char>::npos) return;
+  std::size_t kept = found;
+  std::size_t from = found + part.size();
+  while ((found = text.find(part, from)) != Text<Char>::npos) {
+    std::copy(text.begin() + static_cast<std::ptrdiff_t>(from), text.begin() + static_cast<std::ptrdiff_t>(found),
+              text.begin() + static_cast<std::ptrdiff_t>(kept));
+    kept += found - from;
     from = found + part.size();
-    found = text.find(part, from);
   }
-  kept.append(text, from, std::u16string::npos);
-  text = std::move(kept);
+  std::copy(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), text.begin() + static_cast<std::ptrdiff_t>(kept));
+  text.resize(kept + (text.size() - from));
 }
 
-// "(n)" or "(n*)", in the order the import removes them: (0), (0*), (1), (1*), ...
-std::vector<std::u16string> ReferencePatterns() {
-  std::vector<std::u16string> patterns;
-  for (int n = 0; n < layout::kReferenceNumberLimit; ++n) {
-    for (std::u16string_view closing : {std::u16string_view(u")"), std::u16string_view(u"*)")}) {
-      std::u16string pattern(1, u'(');
-      if (n >= 10) pattern.push_back(static_cast<char16_t>(u'0' + n / 10));
-      pattern.push_back(static_cast<char16_t>(u'0' + n % 10));
-      pattern.append(closing);
-      patterns.push_back(std::move(pattern));
+void Lower(std::u16string& word) { word = engine::text::ToLower(word); }
+
+// Plain Latin and the modern Cyrillic letters (U+0400 to U+045F, two bytes each) are lowered
+// byte by byte as the case mapping lowers them; a word with any other letter goes through the
+// whole mapping.
+void Lower(std::string& word) {
+  auto* bytes = reinterpret_cast<unsigned char*>(word.data());
+  const std::size_t size = word.size();
+  for (std::size_t i = 0; i < size; ++i) {
+    if (bytes[i] < 0x80) continue;
+    const bool modernCyrillic = i + 1 < size && (bytes[i] == 0xD0 || (bytes[i] == 0xD1 && bytes[i + 1] < 0xA0));
+    if (!modernCyrillic) {
+      word = engine::text::ToLower(std::string_view(word));
+      return;
     }
+    ++i;
   }
-  return patterns;
+  for (std::size_t i = 0; i < size; ++i) {
+    const unsigned char byte = bytes[i];
+    if (byte < 0x80) {
+      if (byte >= 'A' && byte <= 'Z') bytes[i] = static_cast<unsigned char>(byte + ('a' - 'A'));
+      continue;
+    }
+    unsigned code = ((byte & 0x1Fu) << 6) | (bytes[i + 1] & 0x3Fu);
+    if (code < 0x410) {
+      code += 0x50;  // Ѐ..Џ to ѐ..џ
+    } else if (code < 0x430) {
+      code += 0x20;  // А..Я to а..я
+    }
+    bytes[i] = static_cast<unsigned char>(0xC0 | (code >> 6));
+    bytes[i + 1] = static_cast<unsigned char>(0x80 | (code & 0x3F));
+    ++i;
+  }
 }
 
-}  // namespace
-
-std::optional<DictionaryEntry> DictionaryEntryParser::Parse(std::u16string_view entry) {
-  const MarkerScan scan = ScanMarkers(entry);
-  if (scan.pieceCount < 2) return std::nullopt;
-  DictionaryEntry result;
-  result.word = WordFromHead(scan.pieces[0]);
-  result.partOfSpeech = std::u16string(scan.noun && !scan.adjective ? layout::kNoun : layout::kAdjective);
-  result.defenition = CleanDefinition(FindSense(scan.pieces[1]));
-  return result;
-}
-
-std::u16string DictionaryEntryParser::WordFromHead(std::u16string_view head) {
-  std::u16string word(head);
+template <class Char>
+void WordFromHeadInto(View<Char> head, Text<Char>& word) {
+  word.assign(head);
   // Only a head with a digit 1 to 9 has anything to remove ("10" holds a 1 too); most have none.
-  if (word.find_first_of(u"123456789") != std::u16string::npos) {
-    RemoveAll(word, u"10");
-    for (char16_t digit = u'1'; digit <= u'9'; ++digit) RemoveAll(word, std::u16string_view(&digit, 1));
+  constexpr Char kDigits[] = {'1', '2', '3', '4', '5', '6', '7', '8', '9'};
+  if (word.find_first_of(View<Char>(kDigits, std::size(kDigits))) != Text<Char>::npos) {
+    constexpr Char kTen[] = {'1', '0'};
+    RemoveAll(word, View<Char>(kTen, std::size(kTen)));
+    for (const Char& digit : kDigits) RemoveAll(word, View<Char>(&digit, 1));
   }
-  return engine::text::ToLower(word);
+  Lower(word);
 }
 
-std::u16string_view DictionaryEntryParser::FindSense(std::u16string_view body) {
+template <class Char>
+View<Char> FindSenseIn(View<Char> body) {
+  const layout::LayoutText<Char>& marks = layout::LayoutIn<Char>();
+  const View<Char> firstSense = marks.firstSense;
+  const View<Char> lineBreak = marks.lineBreak;
   std::optional<std::size_t> start;
   for (std::size_t i = 0; i < body.size(); ++i) {
-    if (body.substr(i).starts_with(layout::kFirstSense)) start = i + layout::kFirstSense.size();
-    if (body[i] != u'.') continue;
-    const bool senseEnds = i + 1 == body.size() ||
-                           (body.substr(i + 1).starts_with(layout::kLineBreak) && start && *start < i);
+    if (body[i] == firstSense[0] && body.substr(i).starts_with(firstSense)) start = i + firstSense.size();
+    if (body[i] != Char('.')) continue;
+    const bool senseEnds = i + 1 == body.size() || (body.substr(i + 1).starts_with(lineBreak) && start && *start < i);
     if (!senseEnds) continue;
     const std::size_t from = start.value_or(0);
     if (from > i) return {};
@@ -130,29 +161,76 @@ std::u16string_view DictionaryEntryParser::FindSense(std::u16string_view body) {
   return {};
 }
 
-std::u16string DictionaryEntryParser::CleanDefinition(std::u16string_view sense) {
-  std::u16string text(sense);
-  RemoveAll(text, layout::kLineBreak);
-  if (text.find(u'(') != std::u16string::npos) {
+template <class Char>
+void CleanDefinitionInto(View<Char> sense, Text<Char>& text) {
+  const layout::LayoutText<Char>& marks = layout::LayoutIn<Char>();
+  text.assign(sense);
+  RemoveAll(text, View<Char>(marks.lineBreak));
+  if (text.find(Char('(')) != Text<Char>::npos) {
     // The patterns are removed one after another, as a removal can join text into a later
     // pattern. Each starts with "(", so a pattern is looked for only at the brackets, and the
     // full pass runs only for one that is there.
-    static const std::vector<std::u16string> kReferences = ReferencePatterns();
-    std::vector<std::size_t> brackets;
+    thread_local std::vector<std::size_t> brackets;
     auto findBrackets = [&] {
       brackets.clear();
-      for (std::size_t at = text.find(u'('); at != std::u16string::npos; at = text.find(u'(', at + 1)) brackets.push_back(at);
+      for (std::size_t at = text.find(Char('(')); at != Text<Char>::npos; at = text.find(Char('('), at + 1)) {
+        brackets.push_back(at);
+      }
     };
     findBrackets();
-    for (const std::u16string& reference : kReferences) {
+    for (const Text<Char>& reference : marks.references) {
       bool present = false;
-      for (std::size_t at : brackets) present = present || std::u16string_view(text).substr(at).starts_with(reference);
+      for (std::size_t at : brackets) present = present || View<Char>(text).substr(at).starts_with(reference);
       if (!present) continue;
-      RemoveAll(text, reference);
+      RemoveAll(text, View<Char>(reference));
       findBrackets();
     }
   }
-  return ClearExtraSpaces(text);
+  ClearExtraSpacesInPlace(text);
+}
+
+template <class Char>
+bool ParseEntry(View<Char> entry, DictionaryEntryParser::Parts<Char>& parts) {
+  const MarkerScan<Char> scan = ScanMarkers(entry);
+  if (scan.pieceCount < 2) return false;
+  WordFromHeadInto(scan.pieces[0], parts.word);
+  parts.noun = scan.noun && !scan.adjective;
+  CleanDefinitionInto(FindSenseIn(scan.pieces[1]), parts.defenition);
+  return true;
+}
+
+}  // namespace
+
+std::optional<DictionaryEntry> DictionaryEntryParser::Parse(std::u16string_view entry) {
+  Parts<char16_t> parts;
+  if (!ParseInto(entry, parts)) return std::nullopt;
+  DictionaryEntry result;
+  result.word = std::move(parts.word);
+  result.partOfSpeech = std::u16string(parts.noun ? layout::kNoun : layout::kAdjective);
+  result.defenition = std::move(parts.defenition);
+  return result;
+}
+
+bool DictionaryEntryParser::ParseInto(std::u16string_view entry, Parts<char16_t>& parts) {
+  return ParseEntry(entry, parts);
+}
+
+bool DictionaryEntryParser::ParseInto(std::string_view utf8Entry, Parts<char>& parts) {
+  return ParseEntry(utf8Entry, parts);
+}
+
+std::u16string DictionaryEntryParser::WordFromHead(std::u16string_view head) {
+  std::u16string word;
+  WordFromHeadInto(head, word);
+  return word;
+}
+
+std::u16string_view DictionaryEntryParser::FindSense(std::u16string_view body) { return FindSenseIn(body); }
+
+std::u16string DictionaryEntryParser::CleanDefinition(std::u16string_view sense) {
+  std::u16string text;
+  CleanDefinitionInto(sense, text);
+  return text;
 }
 
 }  // namespace tools

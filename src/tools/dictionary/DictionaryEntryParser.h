@@ -17,6 +17,20 @@ class DictionaryEntryParser {
   // with text on both sides. The definition is empty when the body has no sense end.
   [[nodiscard]] static std::optional<DictionaryEntry> Parse(std::u16string_view entry);
 
+  // What Parse reads, in the code units of the entry's text.
+  template <class Char>
+  struct Parts {
+    std::basic_string<Char> word;
+    std::basic_string<Char> defenition;
+    bool noun = false;  // otherwise an adjective
+  };
+  // The same reading into parts that are reused entry after entry (their room stays), false
+  // where Parse gives nothing. The UTF-8 form takes well-formed UTF-8 (as the text check passes
+  // it) and gives the UTF-8 of what the UTF-16 form gives; the import reads files with it so
+  // that their text is never decoded.
+  [[nodiscard]] static bool ParseInto(std::u16string_view entry, Parts<char16_t>& parts);
+  [[nodiscard]] static bool ParseInto(std::string_view utf8Entry, Parts<char>& parts);
+
   // Head without homonym numbers, lower-cased.
   static std::u16string WordFromHead(std::u16string_view head);
   // The body's first sense up to and including its full stop; empty when it has no end.

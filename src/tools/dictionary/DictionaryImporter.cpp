@@ -5,27 +5,59 @@
 #include <cstring>
 #include <functional>
 #include <thread>
+#include <type_traits>
 
 #include "platform/base/Text.h"
 #include "tools/common/ParallelRanges.h"
 #include "tools/dictionary/DictionaryEntryParser.h"
 #include "tools/dictionary/DictionaryLayout.h"
-#include "tools/dictionary/DictionaryTextDecoder.h"
+#include "tools/dictionary/DictionaryLayoutText.h"
+#include "tools/dictionary/Utf8Search.h"
 
 namespace tools {
 namespace {
 
 namespace layout = dictionary_layout;
 
-bool Contains(std::u16string_view text, std::u16string_view part) {
-  return text.find(part) != std::u16string_view::npos;
+bool Contains(std::u16string_view text, std::u16string_view part) { return text.find(part) != std::u16string_view::npos; }
+bool Contains(std::string_view utf8, std::string_view part) {
+  return FindInUtf8(utf8, part) != std::string_view::npos;
 }
 
-template <class Phrases>
-bool ContainsAny(std::u16string_view text, const Phrases& phrases) {
-  return std::any_of(phrases.begin(), phrases.end(),
-                     [text](std::u16string_view phrase) { return Contains(text, phrase); });
+template <class Char, class Phrases>
+bool ContainsAny(std::basic_string_view<Char> text, const Phrases& phrases) {
+  return std::any_of(phrases.begin(), phrases.end(), [text](const auto& phrase) {
+    return Contains(text, std::basic_string_view<Char>(phrase));
+  });
 }
+
+// Whether text holds at least count UTF-16 code units, as the length limits count them.
+bool AtLeastUnits(std::u16string_view text, std::size_t count) { return text.size() >= count; }
+bool AtLeastUnits(std::string_view utf8, std::size_t count) {
+  // No code unit takes more than three bytes, so only a short text needs counting.
+  return utf8.size() >= 3 * count || engine::text::Length(utf8) >= count;
+}
+
+// The checks in order up to the duplicate checks, on a word and a definition in either form:
+// UTF-8 finds a well-formed text inside another exactly where UTF-16 does.
+template <class Char>
+EntryVerdict JudgeTexts(std::basic_string_view<Char> word, std::basic_string_view<Char> definition) {
+  const layout::LayoutText<Char>& phrases = layout::LayoutIn<Char>();
+  constexpr Char kSpace[] = {' '};
+  const std::basic_string_view<Char> space(kSpace, 1);
+  if (ContainsAny(definition, phrases.refusedSeparators)) return EntryVerdict::RefusedSeparator;
+  if (!AtLeastUnits(word, layout::kMinimumWordLength)) return EntryVerdict::ShortWord;
+  if (definition.empty()) return EntryVerdict::NoSenseEnd;
+  if (!Contains(definition, space)) return EntryVerdict::NoSpace;
+  if (!AtLeastUnits(definition, layout::kMinimumDefinitionLength)) return EntryVerdict::ShortDefinition;
+  if (Contains(definition, word)) return EntryVerdict::ContainsWord;
+  if (Contains(word, space)) return EntryVerdict::WordHasSpace;
+  if (ContainsAny(definition, phrases.crossReferencePhrases)) return EntryVerdict::CrossReference;
+  return EntryVerdict::Accepted;
+}
+
+std::string AsUtf8(const std::u16string& text) { return engine::text::ToUtf8(text); }
+std::string AsUtf8(const std::string& text) { return text; }
 
 // Entries parsed together: enough to keep every thread busy, few enough that the parsed but
 // not yet judged entries stay small next to the text.
@@ -47,10 +79,7 @@ std::size_t FindSeparator(std::u16string_view text, std::size_t from) {
   return text.find(layout::kEntrySeparator, from);
 }
 std::size_t FindSeparator(std::string_view text, std::size_t from) {
-  // memmem skips ahead far faster than a search stopping at every CR of every line.
-  const void* found = ::memmem(text.data() + from, text.size() - from, kEntrySeparatorUtf8.data(),
-                               kEntrySeparatorUtf8.size());
-  return found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) : std::string_view::npos;
+  return FindInUtf8(text, kEntrySeparatorUtf8, from);
 }
 
 // One entry's text, with the line it starts on and where it ends.
@@ -132,13 +161,7 @@ void DictionaryImporter::Import(std::u16string_view text, const Progress& progre
 }
 
 void DictionaryImporter::ImportChecked(std::string_view text, const Progress& progress) {
-  ImportSpans(text, progress, [text](std::string_view entry, Piece& piece) {
-    // One buffer per thread, reused entry after entry.
-    thread_local std::u16string decoded;
-    DictionaryTextDecoder::DecodeChecked(text, static_cast<std::size_t>(entry.data() - text.data()), entry.size(),
-                                         decoded);
-    Prepare(decoded, piece);
-  });
+  ImportSpans(text, progress, [](std::string_view entry, Piece& piece) { Prepare(entry, piece); });
 }
 
 template <class Char, class PrepareSpan>
@@ -199,20 +222,27 @@ AcceptedEntries DictionaryImporter::TakeAccepted() {
   return taken;
 }
 
-void DictionaryImporter::Prepare(std::u16string_view text, Piece& piece) {
-  std::optional<DictionaryEntry> entry = DictionaryEntryParser::Parse(text);
-  if (!entry) return;
-  piece.verdict = JudgeAlone(*entry);
-  if (piece.verdict == EntryVerdict::Accepted) {
-    // Made into its record's UTF-8 here, on this thread, so the serial judging after only
-    // compares and moves.
-    piece.accepted.word = engine::text::ToUtf8(entry->word);
-    piece.accepted.partOfSpeech = entry->partOfSpeech == layout::kNoun ? kNounText : kAdjectiveText;
-    piece.accepted.defenition = engine::text::ToUtf8(entry->defenition);
-    piece.wordHash = AcceptedTextSet::Hash(piece.accepted.word);
-    piece.definitionHash = AcceptedTextSet::Hash(piece.accepted.defenition);
+template <class Char>
+void DictionaryImporter::Prepare(std::basic_string_view<Char> text, Piece& piece) {
+  // One set of parts per thread, reused entry after entry.
+  thread_local DictionaryEntryParser::Parts<Char> parts;
+  if (!DictionaryEntryParser::ParseInto(text, parts)) return;
+  piece.verdict = JudgeTexts<Char>(parts.word, parts.defenition);
+  // The word of a skipped entry is reported in UTF-16; one skipped as a duplicate later gets it
+  // from its record's UTF-8.
+  if constexpr (std::is_same_v<Char, char16_t>) {
+    piece.word = parts.word;
+  } else if (piece.verdict != EntryVerdict::Accepted) {
+    piece.word = engine::text::ToUtf16(parts.word);
   }
-  piece.word = std::move(entry->word);
+  if (piece.verdict != EntryVerdict::Accepted) return;
+  // Made into its record's UTF-8 here, on this thread, so the serial judging after only
+  // compares and moves.
+  piece.accepted.word = AsUtf8(parts.word);
+  piece.accepted.partOfSpeech = parts.noun ? kNounText : kAdjectiveText;
+  piece.accepted.defenition = AsUtf8(parts.defenition);
+  piece.wordHash = AcceptedTextSet::Hash(piece.accepted.word);
+  piece.definitionHash = AcceptedTextSet::Hash(piece.accepted.defenition);
 }
 
 void DictionaryImporter::Consider(Piece&& piece, int line) {
@@ -221,6 +251,7 @@ void DictionaryImporter::Consider(Piece&& piece, int line) {
     verdict = JudgeAgainstAccepted(piece.accepted.word, piece.wordHash, piece.accepted.defenition, piece.definitionHash);
   }
   if (verdict != EntryVerdict::Accepted) {
+    if (piece.word.empty()) piece.word = engine::text::ToUtf16(piece.accepted.word);
     skipped_.push_back({line, std::move(piece.word), verdict});
     return;
   }
@@ -240,17 +271,7 @@ EntryVerdict DictionaryImporter::Judge(const DictionaryEntry& entry) const {
 }
 
 EntryVerdict DictionaryImporter::JudgeAlone(const DictionaryEntry& entry) {
-  const std::u16string& word = entry.word;
-  const std::u16string& definition = entry.defenition;
-  if (ContainsAny(definition, layout::kRefusedSeparators)) return EntryVerdict::RefusedSeparator;
-  if (word.size() < layout::kMinimumWordLength) return EntryVerdict::ShortWord;
-  if (definition.empty()) return EntryVerdict::NoSenseEnd;
-  if (!Contains(definition, u" ")) return EntryVerdict::NoSpace;
-  if (definition.size() < layout::kMinimumDefinitionLength) return EntryVerdict::ShortDefinition;
-  if (Contains(definition, word)) return EntryVerdict::ContainsWord;
-  if (Contains(word, u" ")) return EntryVerdict::WordHasSpace;
-  if (ContainsAny(definition, layout::kCrossReferencePhrases)) return EntryVerdict::CrossReference;
-  return EntryVerdict::Accepted;
+  return JudgeTexts<char16_t>(entry.word, entry.defenition);
 }
 
 EntryVerdict DictionaryImporter::JudgeAgainstAccepted(std::string_view word, std::uint64_t wordHash,

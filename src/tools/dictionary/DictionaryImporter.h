@@ -57,11 +57,13 @@ class DictionaryImporter {
     std::uint64_t wordHash = 0;
     std::uint64_t definitionHash = 0;
   };
-  // Parses an entry's text and runs the checks that need no other entry (safe on any thread).
-  static void Prepare(std::u16string_view text, Piece& piece);
+  // Parses an entry's text (UTF-16, or UTF-8 the text check passed) and runs the checks that
+  // need no other entry (safe on any thread).
+  template <class Char>
+  static void Prepare(std::basic_string_view<Char> text, Piece& piece);
   // Judges a prepared piece against the entries accepted so far and keeps or skips it.
   void Consider(Piece&& piece, int line);
-  // The checks in order up to the duplicate checks, then those two.
+  // The checks in order up to the duplicate checks.
   static EntryVerdict JudgeAlone(const DictionaryEntry& entry);
   EntryVerdict JudgeAgainstAccepted(std::string_view word, std::uint64_t wordHash, std::string_view definition,
                                     std::uint64_t definitionHash) const;

@@ -161,14 +161,6 @@ std::optional<std::u16string> DictionaryTextDecoder::Decode(std::string_view byt
   return text;
 }
 
-void DictionaryTextDecoder::DecodeChecked(std::string_view bytes, std::size_t offset, std::size_t length,
-                                          std::u16string& out) {
-  // UTF-8 never takes fewer bytes than UTF-16 takes code units.
-  out.resize(length);
-  const RangeScan scan = Scan<true>(bytes, offset, offset + length, out.data());
-  out.resize(scan.units);
-}
-
 bool DictionaryTextDecoder::Check(std::string_view bytes, Problem& problem) {
   return CheckRanges(bytes, LineRangeStarts(bytes), problem).has_value();
 }

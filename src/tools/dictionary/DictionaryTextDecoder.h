@@ -21,8 +21,6 @@ class DictionaryTextDecoder {
   static std::optional<std::u16string> Decode(std::string_view bytes, Problem& problem);
   // The same checks without the decoding: false, with problem filled, where Decode fails.
   static bool Check(std::string_view bytes, Problem& problem);
-  // Decodes length bytes from offset of a text Check accepted into out, replacing its content.
-  static void DecodeChecked(std::string_view bytes, std::size_t offset, std::size_t length, std::u16string& out);
 };
 
 }  // namespace tools

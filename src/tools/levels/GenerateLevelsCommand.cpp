@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "data/MainGameManagerDataBase.h"
 #include "data/WordBaseManagerDataBase.h"
@@ -11,11 +12,13 @@
 #include "data/LevelsDataBase.h"
 #include "platform/base/Json.h"
 #include "tools/common/ContentFileInput.h"
+#include "tools/common/KeepUntilExit.h"
 #include "tools/common/PoolLevelFilter.h"
 #include "tools/common/ProgressBar.h"
 #include "tools/common/SimulatedRun.h"
 #include "tools/common/ToolFailure.h"
 #include "tools/common/ToolOutput.h"
+#include "tools/common/WordDataBaseInput.h"
 #include "tools/curation/StemCheck.h"
 #include "tools/levels/WordBaseManager.h"
 
@@ -35,7 +38,12 @@ struct GenerateLevelsOptions {
 template <class DataBase>
 void AppendWordsOf(const std::string& path, data::WordBaseManagerDataBase& input) {
   std::string error;
-  std::optional<DataBase> read = ReadContentRecord<DataBase>(path, data::FileKind::WordDataBase, error);
+  std::optional<DataBase> read;
+  if constexpr (std::is_same_v<DataBase, data::WordBaseManagerDataBase>) {
+    read = ReadWordDataBase(path, error);
+  } else {
+    read = ReadContentRecord<DataBase>(path, data::FileKind::WordDataBase, error);
+  }
   if (!read) FailTool(error);
   input.words.insert(input.words.end(), read->words.begin(), read->words.end());
 }
@@ -78,8 +86,8 @@ void Run(const GenerateLevelsOptions& options) {
   const bool stderrWas = engine::Log::StderrEnabled();
   engine::Log::SetStderrEnabled(options.verbose);
 
-  engine::World world(engine::World::ClockKind::Simulated);
-  auto manager = world.CreateObject("WordBaseManager")->AddComponent<WordBaseManager>();
+  auto world = std::make_shared<engine::World>(engine::World::ClockKind::Simulated);
+  auto manager = world->CreateObject("WordBaseManager")->AddComponent<WordBaseManager>();
   manager->WordDataBase = input;
   manager->JsonIndent = options.indent;
   std::shared_ptr<curation::StemCheck> stems;
@@ -91,7 +99,7 @@ void Run(const GenerateLevelsOptions& options) {
   {
     ProgressBar bar("generate-levels");
     const data::LevelGenerator& generator = manager->Generator();
-    RunWorldUntil(world, [&] { return !manager->GenerationRunning(); },
+    RunWorldUntil(*world, [&] { return !manager->GenerationRunning(); },
                   [&] { bar.Update(SeedsDone(generator), SeedsDue(generator)); });
   }
   engine::Log::SetStderrEnabled(stderrWas);
@@ -122,6 +130,10 @@ void Run(const GenerateLevelsOptions& options) {
   if (ToolStatus written = WriteOutputAtomically(options.output, text + "\n"); !written) {
     FailTool(written.message);
   }
+  // A million records and the levels made of them, read on several threads, are slow to free
+  // one by one: the exit takes them back.
+  KeepUntilExit(std::move(world));
+  KeepUntilExit(std::move(input));
 }
 
 }  // namespace

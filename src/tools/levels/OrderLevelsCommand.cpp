@@ -9,6 +9,7 @@
 #include "tools/common/ContentFileInput.h"
 #include "tools/common/ToolFailure.h"
 #include "tools/common/ToolOutput.h"
+#include "tools/common/WordDataBaseInput.h"
 #include "tools/curation/CorpusFrequency.h"
 #include "tools/curation/StemCheck.h"
 #include "tools/levels/LevelDifficulty.h"
@@ -33,8 +34,7 @@ void Run(const OrderLevelsOptions& options) {
       pools->FourthLevels.empty()) {
     FailTool(options.pools + ": no level to order (nothing written)");
   }
-  std::optional<data::WordBaseManagerDataBase> words =
-      ReadContentRecord<data::WordBaseManagerDataBase>(options.words, data::FileKind::WordDataBase, error);
+  std::optional<data::WordBaseManagerDataBase> words = ReadWordDataBase(options.words, error);
   if (!words) FailTool(error);
   std::vector<std::string> easiestFirst;
   if (options.corpus.empty()) {

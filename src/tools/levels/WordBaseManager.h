@@ -109,8 +109,6 @@ class WordBaseManager : public engine::ComponentOf<WordBaseManager> {
   std::optional<std::string> locationCollectionText_;
   std::optional<engine::JsonError> lastBuildError_;
 
-  int WriterThreads() const;
-
   std::vector<std::shared_ptr<data::SerializedWord>> wordsList;
   std::optional<std::string> dataBaseText_;
   DictionaryImporter importer_;

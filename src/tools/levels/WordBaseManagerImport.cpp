@@ -4,14 +4,13 @@
 #include "platform/base/Json.h"
 #include "platform/base/Text.h"
 #include "tools/common/HugePages.h"
-#include "tools/common/ParallelRanges.h"
+#include "tools/common/WordDataBaseText.h"
 #include "tools/dictionary/ClearExtraSpaces.h"
 #include "tools/dictionary/DictionaryTextDecoder.h"
 #include "tools/dictionary/DictionaryWordBase.h"
 #include "tools/levels/WordBaseManager.h"
 
 namespace tools {
-
 void WordBaseManager::Split() {
   split_.Stop();
   split_ = StartRoutine(SplitAsync());
@@ -48,29 +47,32 @@ engine::Task WordBaseManager::SplitAsync() {
   // The entries hold their own copies of what they took from the text.
   if (DropTextAfterImport) std::optional<std::string>().swap(WordBaseToDevelop);
   data::WordBaseManagerDataBase base = DictionaryWordBase::FromEntries(importer_.TakeAccepted());
-  wordsList = base.words;
-  if (!wordsList.empty() && HoldDataBaseText) {
+  if (!base.words.empty() && HoldDataBaseText) {
     // Room for the whole text up front (the characters, each record's keys, punctuation and
     // indentation, a little for escapes), so tens of megabytes are not copied as it grows.
     std::size_t characters = 0;
-    for (const auto& word : wordsList) characters += word->word.size() + word->defenition.size() + word->partOfSpeech.size();
+    for (const auto& word : base.words) characters += word->word.size() + word->defenition.size() + word->partOfSpeech.size();
     const std::size_t frame = 96 + (JsonIndent > 0 ? static_cast<std::size_t>(JsonIndent) * 24 : 0);
     std::string json;
-    json.reserve(characters + characters / 32 + wordsList.size() * frame + 64);
+    json.reserve(characters + characters / 32 + base.words.size() * frame + 64);
     AdviseHugePages(json.data(), json.capacity());
-    // Records are written on several threads side by side; the text is the same.
-    engine::AppendJsonText(json, base, JsonIndent, WriterThreads());
+    // Records are written on several threads side by side; the text is the same. Appending
+    // never refuses a piece, so the writing cannot fail.
+    static_cast<void>(WriteWordDataBaseText(base, JsonIndent, [&json](std::string_view piece) {
+      json.append(piece);
+      return true;
+    }));
     dataBaseText_ = std::move(json);
   }
+  // The list takes the records themselves: a copy of the pointers would be megabytes more.
+  wordsList = std::move(base.words);
 }
-
-int WordBaseManager::WriterThreads() const { return static_cast<int>(ParallelRangeCount(wordsList.size(), 4096)); }
 
 bool WordBaseManager::WriteDataBaseText(const std::function<bool(std::string_view piece)>& write) {
   // The records are lent to a database for the writing and taken back, not copied.
   data::WordBaseManagerDataBase base;
   base.words = std::move(wordsList);
-  const bool written = engine::WriteJsonText(base, write, JsonIndent, WriterThreads());
+  const bool written = WriteWordDataBaseText(base, JsonIndent, write);
   wordsList = std::move(base.words);
   return written;
 }

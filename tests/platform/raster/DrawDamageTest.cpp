@@ -27,10 +27,10 @@ struct Frame {
 
 void Record(Painter& painter, const Frame& frame) {
   painter.Clear({30, 74, 90, 255});
-  painter.FillBox(270.0f, frame.bandTop + 50.0f, 540.0f, 100.0f, 0.0f, 0.0f, {47, 127, 123, 255});
-  painter.FillBox(270.0f, 700.0f, 400.0f, 160.0f, 0.0f, 24.0f, {255, 250, 240, 230});
-  painter.FillBox(150.0f, 520.0f, 120.0f, 60.0f, frame.turn, 12.0f, {255, 179, 64, 200});
-  painter.DrawSprite("missing", frame.spriteX, 150.0f, 60.0f, 60.0f, 0.0f, {67, 181, 129, 180});
+  painter.FillBox({270.0f, frame.bandTop + 50.0f, 540.0f, 100.0f, 0.0f}, 0.0f, {47, 127, 123, 255});
+  painter.FillBox({270.0f, 700.0f, 400.0f, 160.0f, 0.0f}, 24.0f, {255, 250, 240, 230});
+  painter.FillBox({150.0f, 520.0f, 120.0f, 60.0f, frame.turn}, 12.0f, {255, 179, 64, 200});
+  painter.DrawSprite("missing", {frame.spriteX, 150.0f, 60.0f, 60.0f, 0.0f}, {67, 181, 129, 180});
   PolylineStyle line;
   line.startWidth = 6.0f;
   line.endWidth = 18.0f;
@@ -45,7 +45,7 @@ void Record(Painter& painter, const Frame& frame) {
   style.color = {255, 255, 255, 255};
   style.align = TextAlign::Center;
   painter.DrawText(frame.text, style, {270.0f, 80.0f, 500.0f, 80.0f});
-  if (frame.extraBox) painter.FillBox(100.0f, 100.0f, 20.0f, 20.0f, 0.0f, 0.0f, {0, 0, 0, 255});
+  if (frame.extraBox) painter.FillBox({100.0f, 100.0f, 20.0f, 20.0f, 0.0f}, 0.0f, {0, 0, 0, 255});
 }
 
 bool SamePixels(const OffscreenTarget& a, const OffscreenTarget& b) {

@@ -39,23 +39,23 @@ class PainterTest : public testing::Test {
 };
 
 TEST_F(PainterTest, FillsBoxesWithRoundedCornersAndRotation) {
-  painter.FillBox(200, 200, 200, 100, 0, 0, kRed);
+  painter.FillBox({200, 200, 200, 100, 0}, 0, kRed);
   EXPECT_TRUE(Near(At(200, 200), kRed));
   EXPECT_TRUE(Near(At(102, 152), kRed));  // square corner is filled
   EXPECT_TRUE(Near(At(310, 200), kBlack));
 
-  painter.FillBox(600, 200, 200, 200, 0, 100, kGreen);  // a circle
+  painter.FillBox({600, 200, 200, 200, 0}, 100, kGreen);  // a circle
   EXPECT_TRUE(Near(At(600, 200), kGreen));
   EXPECT_TRUE(Near(At(505, 105), kBlack));  // the rounded corner stays empty
 
-  painter.FillBox(500, 800, 400, 20, 90, 0, kWhite);  // a thin bar turned upright
+  painter.FillBox({500, 800, 400, 20, 90}, 0, kWhite);  // a thin bar turned upright
   EXPECT_TRUE(Near(At(500, 650), kWhite));
   EXPECT_TRUE(Near(At(650, 800), kBlack));
 }
 
 TEST_F(PainterTest, TransformScalesDesignPixelsIntoTheTarget) {
   painter.SetTransform(0.5f, 100.0f, 0.0f);
-  painter.FillBox(540, 960, 1080, 1920, 0, 0, kRed);  // the whole canvas
+  painter.FillBox({540, 960, 1080, 1920, 0}, 0, kRed);  // the whole canvas
   painter.FillBars(kGreen, 1080, 1920);
   EXPECT_TRUE(Near(At(100 + 270, 480), kRed));
   EXPECT_TRUE(Near(At(50, 480), kGreen));    // left bar
@@ -119,8 +119,8 @@ TEST(PainterSprites, SpritesLoadFromTheirFolderTintedAndMissingOnesFallBackToThe
   FontCache fonts;
   Painter painter(target.Surface(), fonts, folder.string());
   painter.Clear(kBlack);
-  painter.DrawSprite("half", 100, 100, 200, 100, 0, kGreen);
-  painter.DrawSprite("missing", 300, 100, 100, 100, 0, kRed);
+  painter.DrawSprite("half", {100, 100, 200, 100, 0}, kGreen);
+  painter.DrawSprite("missing", {300, 100, 100, 100, 0}, kRed);
   painter.Execute();
   EXPECT_TRUE(Near(target.PixelAt(40, 100), kGreen));
   EXPECT_TRUE(Near(target.PixelAt(160, 100), kBlack));
@@ -144,7 +144,7 @@ TEST(OffscreenTarget, SavesAPngOfItsFullSize) {
   FontCache fonts;
   Painter painter(target.Surface(), fonts, "/nonexistent");
   painter.Clear(kBlack);
-  painter.FillBox(540, 960, 100, 100, 0, 0, kRed);
+  painter.FillBox({540, 960, 100, 100, 0}, 0, kRed);
   painter.Execute();
   const testsupport::ScratchDirectory scratch("glossring-offscreen");
   const std::string path = scratch.File("offscreen_test.png");

@@ -26,10 +26,10 @@ constexpr SDL_Color kGlass{255, 255, 255, 90};
 // text in two alignments and a turned label, a thick line with round caps and joins.
 void DrawFrame(Painter& painter) {
   painter.Clear(SDL_Color{220, 230, 250, 255});
-  painter.FillBox(540, 700, 960, 960, 0, 480, kGlass);           // the ring's disc
-  painter.FillBox(300, 300, 400, 240, 0, 60, kAccent);           // a rounded button
-  painter.FillBox(780, 300, 300, 300, 0, 150, kInk);             // a tile
-  painter.FillBox(540, 1200, 500, 120, 12, 40, kAccent);         // a card mid-shake
+  painter.FillBox({540, 700, 960, 960, 0}, 480, kGlass);         // the ring's disc
+  painter.FillBox({300, 300, 400, 240, 0}, 60, kAccent);         // a rounded button
+  painter.FillBox({780, 300, 300, 300, 0}, 150, kInk);           // a tile
+  painter.FillBox({540, 1200, 500, 120, 12}, 40, kAccent);       // a card mid-shake
   TextStyle centred{"DejaVuSans-Bold", 64, SDL_Color{255, 255, 255, 255}, TextAlign::Center,
                     TextVerticalAlign::Middle, true};
   painter.DrawText("Play", centred, Placement{300, 300, 400, 240, 0});
@@ -45,11 +45,11 @@ void DrawFrame(Painter& painter) {
   line.capVertices = 8;
   painter.DrawPolyline({{200, 800}, {540, 600}, {880, 900}, {600, 1000}}, line);
   painter.SetClip(100, 1650, 400, 80);  // a scroll view's window onto its content
-  painter.FillBox(300, 1700, 600, 300, 0, 50, kAccent);
+  painter.FillBox({300, 1700, 600, 300, 0}, 50, kAccent);
   painter.DrawText("Clipped", left, Placement{300, 1700, 600, 100, 0});
   painter.ClearClip();
-  painter.FillBox(540, 960, 1080, 1920, 0, 0, kShade);  // a popup's shade
-  painter.FillBox(540, 1750, 800, 200, 0, 60, SDL_Color{255, 255, 255, 255});
+  painter.FillBox({540, 960, 1080, 1920, 0}, 0, kShade);  // a popup's shade
+  painter.FillBox({540, 1750, 800, 200, 0}, 60, SDL_Color{255, 255, 255, 255});
 }
 
 // Channels of a and b apart by more than tolerance, over the whole frame.
@@ -135,7 +135,7 @@ TEST(SoftwareDrawing, AClippedBoxOverTheWholeTargetHidesOnlyItsClip) {
   Painter painter(target.Surface(), fonts, "/nonexistent");
   painter.Clear(kInk);
   painter.SetClip(50, 50, 100, 100);
-  painter.FillBox(100, 100, 400, 400, 0, 0, kAccent);
+  painter.FillBox({100, 100, 400, 400, 0}, 0, kAccent);
   painter.ClearClip();
   painter.Execute();
   const SDL_Color outside = target.PixelAt(20, 20);

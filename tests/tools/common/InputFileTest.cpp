@@ -18,6 +18,14 @@ TEST(InputFileTest, ReadsWholeFileBytesUnchanged) {
   const auto text = ReadInputFile(path, error);
   ASSERT_TRUE(text) << error;
   EXPECT_EQ(*text, content);
+
+  // A file large enough to be read in parts side by side: every byte lands in its place.
+  std::string large(std::size_t{20} << 20 | 12345, '\0');
+  for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>((i * 2654435761u) >> 13);
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << large;
+  const auto read = ReadInputFile(path, error);
+  ASSERT_TRUE(read) << error;
+  EXPECT_TRUE(*read == large);
 }
 
 TEST(InputFileTest, UnreadableInputsAreNamedWithTheReason) {

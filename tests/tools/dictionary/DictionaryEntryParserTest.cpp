@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/base/Text.h"
 #include "tools/dictionary/ClearExtraSpaces.h"
 
 namespace tools {
@@ -101,6 +102,43 @@ TEST(DictionaryEntryParserTest, CleanDefinitionJoinsLinesDropsReferenceNumbersAn
       {u"Текст(7)без пробелов.", u"Текстбез пробелов."},
   };
   for (const auto& c : cases) EXPECT_EQ(DictionaryEntryParser::CleanDefinition(c.sense), c.definition);
+}
+
+// The import reads clean files as UTF-8 without decoding them: every part must come out as the
+// UTF-8 of what the UTF-16 reading gives, lower-casing included.
+TEST(DictionaryEntryParserTest, ReadingUtf8GivesTheUtf8OfTheUtf16Reading) {
+  std::u16string everyModernLetter;
+  for (char16_t c = 0x400; c < 0x460; ++c) everyModernLetter.push_back(c);
+  std::u16string everyAsciiLetter;
+  for (char16_t c = u'A'; c <= u'z'; ++c) everyAsciiLetter.push_back(c);
+  const std::u16string entries[] = {
+      u"КОТ м. Домашний зверь.",
+      everyModernLetter + u" м. Все буквы.",
+      everyAsciiLetter + u" ж. Латиница.",
+      u"ѢЛЬ м. Буква вне новой азбуки.",  // Ѣ lowers outside the plain range
+      u"ΣΙΓΜΑ ж. Греческая буква.",
+      u"İKI ср. Турецкая точка.",
+      u"ЛУК12 прил. 1. Первое (3) значение,\r\nс  пробелами.\r\n2. Второе.",
+      u"\U0001F408КОТ м. Кошка\U0001F408 (1*) тут.",
+      u"ДОМ м. Здание. ж. Лишнее.",
+      u"ХВОСТ м. ",
+      u"ГЛАГОЛ несов. Делать.",
+      u"СТАЛЬНОЙ прил. Сделанный из металла, как и ж. д. рельсы.",
+      u"ЗЛАТО ср. Старое прил. название золота.",
+      u"ЛЕС м.Без пробела после м.",
+  };
+  for (const std::u16string& entry : entries) {
+    const std::optional<DictionaryEntry> wide = DictionaryEntryParser::Parse(entry);
+    DictionaryEntryParser::Parts<char> parts;
+    parts.word = "что-то от прошлой записи";
+    const bool read = DictionaryEntryParser::ParseInto(engine::text::ToUtf8(entry), parts);
+    const std::string where = engine::text::ToUtf8(entry);
+    ASSERT_EQ(read, wide.has_value()) << where;
+    if (!read) continue;
+    EXPECT_EQ(parts.word, engine::text::ToUtf8(wide->word)) << where;
+    EXPECT_EQ(parts.defenition, engine::text::ToUtf8(wide->defenition)) << where;
+    EXPECT_EQ(parts.noun ? u"noun" : u"adj", wide->partOfSpeech) << where;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,58 @@ TEST(DictionaryImporterTest, LargeImportsFindDuplicatesAcrossBatchesInTextOrder)
   }
   EXPECT_EQ(importer.Skipped().back().word, engine::text::ToLower(name((kTotal - 1) % kDistinct)));
   EXPECT_EQ(importer.Skipped().back().line, kTotal * 2 + 1);
+}
+
+// A clean file is imported straight from its UTF-8: every check must count, find and compare
+// as on the decoded text, so both keep and skip the same entries for the same reasons.
+TEST(DictionaryImporterTest, ImportingTheUtf8TextKeepsAndSkipsAsTheDecodedText) {
+  const std::u16string text = Dictionary({
+      u"КОТ м. Домашний зверь, ловящий мышей.",
+      u"ЁЖ м. Колючий зверь, живущий в лесу.",            // two letters
+      u"\U0001F408Ё м. Два знака, три единицы UTF-16.",  // an astral letter counts twice
+      u"ЛЕС м. Деревья; много деревьев.",
+      u"ДУБ м. Дерево// с желудями.",
+      u"ПЁС м. Собака.",
+      u"ВОЛК м. Серый пёс.",
+      u"ЗВУК м. Без точки в конце",
+      u"КИТ м. Большой кит в море.",
+      u"ЛИСА ж. Хитрый рыжий зверь из леса.",
+      u"ЛИСА ж. Рыжий зверь с пушистым хвостом.",
+      u"НОРА ж. Домашний зверь, ловящий мышей.",
+      u"МОРЕ ср. То же, что: океан без края.",
+      u"СОВА ж. См. птица ночная большая.",
+      u"РЕКА ж. Поток воды, см. также ручей.",
+      u"ДВА СЛОВА м. Заголовок из двух слов.",
+      u"ΣΟΦΙΑ ж. Мудрость по-гречески, одно слово.",
+      u"НОВЫЙ прил. Недавно сделанный (3) или \r\nкупленный.",
+      u"ГЛАГОЛ несов. Делать что-то долго.",
+      u"ЛУК2 м. 1. Старинное оружие для стрел.\r\n2. Второе значение тут.",
+  });
+  DictionaryImporter decoded;
+  decoded.Import(text);
+  DictionaryImporter straight;
+  straight.ImportChecked(engine::text::ToUtf8(text));
+  ASSERT_EQ(straight.Accepted().size(), decoded.Accepted().size());
+  for (std::size_t i = 0; i < decoded.Accepted().size(); ++i) {
+    const AcceptedEntry& a = decoded.Accepted()[i];
+    const AcceptedEntry& b = straight.Accepted()[i];
+    EXPECT_EQ(b.word, a.word);
+    EXPECT_EQ(b.defenition, a.defenition);
+    EXPECT_EQ(b.partOfSpeech, a.partOfSpeech);
+    EXPECT_EQ(b.line, a.line);
+  }
+  ASSERT_EQ(straight.Skipped().size(), decoded.Skipped().size());
+  std::set<EntryVerdict> reasons;
+  for (std::size_t i = 0; i < decoded.Skipped().size(); ++i) {
+    const auto& a = decoded.Skipped()[i];
+    const auto& b = straight.Skipped()[i];
+    EXPECT_EQ(b.word, a.word) << a.line;
+    EXPECT_EQ(b.reason, a.reason) << a.line;
+    EXPECT_EQ(b.line, a.line);
+    reasons.insert(a.reason);
+  }
+  // Every reason is met, so no check goes untried.
+  EXPECT_EQ(reasons.size(), static_cast<std::size_t>(EntryVerdict::DuplicateDefinition));
 }
 
 TEST(DictionaryImporterTest, EmptyTextGivesNothing) {
