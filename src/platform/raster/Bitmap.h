@@ -1,10 +1,9 @@
 #pragma once
 // An image in memory as premultiplied ARGB pixels (0xAARRGGBB, colour already multiplied by
-// alpha), the form the software canvas blends fastest. A renderer backend keeps its own GPU
-// copy of it beside the pixels, made on first use and freed with the bitmap.
+// alpha), the form the software canvas blends fastest.
 
 #include <SDL2/SDL_pixels.h>
-#include <SDL2/SDL_render.h>
+#include <SDL2/SDL_surface.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -12,10 +11,6 @@
 #include <vector>
 
 namespace engine::raster {
-
-struct TextureDeleter {
-  void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
-};
 
 struct Bitmap {
   // Where a row has anything to draw: pixels outside [begin, end) are clear, and those in
@@ -33,7 +28,6 @@ struct Bitmap {
   std::vector<std::uint32_t> pixels;
   std::uint32_t solid = 0;
   std::vector<RowSpan> spans;  // one a row once IndexSpans ran; empty: every pixel is read
-  mutable std::unique_ptr<SDL_Texture, TextureDeleter> texture;
 
   Bitmap() = default;
   Bitmap(int w, int h) : width(w), height(h), pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0u) {}

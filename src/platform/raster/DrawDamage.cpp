@@ -42,8 +42,9 @@ bool CoversTarget(const DrawOp& op, SDL_Point size) {
          op.rect.x + op.rect.w >= size.x && op.rect.y + op.rect.h >= size.y;
 }
 
-// Where op draws, or nothing when that is not known here.
-std::optional<SDL_Rect> Bounds(const DrawOp& op) {
+}  // namespace
+
+std::optional<SDL_Rect> DrawDamage::Reach(const DrawOp& op) {
   switch (op.kind) {
     case DrawOp::Kind::Box: return Grown(op.rect, kMargin);
     case DrawOp::Kind::TurnedBox:
@@ -68,6 +69,8 @@ std::optional<SDL_Rect> Bounds(const DrawOp& op) {
   }
   return std::nullopt;
 }
+
+namespace {
 
 void Add(std::vector<SDL_Rect>& areas, SDL_Rect r) {
   if (r.w > 0 && r.h > 0) areas.push_back(r);
@@ -119,8 +122,8 @@ bool DrawDamage::ChangedAreas(const DrawList& before, const DrawList& after, SDL
     if (a == b) continue;
     if (a.kind != b.kind) return false;
     if (AddEdgeStrips(a, b, size, areas)) continue;
-    const std::optional<SDL_Rect> old = Bounds(a);
-    const std::optional<SDL_Rect> now = Bounds(b);
+    const std::optional<SDL_Rect> old = Reach(a);
+    const std::optional<SDL_Rect> now = Reach(b);
     if (!old || !now) return false;
     Add(areas, *old);
     Add(areas, *now);

@@ -8,6 +8,7 @@
 
 #include <SDL2/SDL_rect.h>
 
+#include <optional>
 #include <vector>
 
 namespace engine::raster {
@@ -19,6 +20,9 @@ class DrawDamage {
   // a text or a clip changed (their extent is not known here), or the areas would cover most of
   // the target anyway. Equal lists give true with no areas.
   static bool ChangedAreas(const DrawList& before, const DrawList& after, SDL_Point size, std::vector<SDL_Rect>& areas);
+  // Every pixel op can touch (anti-aliased edges, caps and turns included), or nothing when that is
+  // not known here: clears, texts and clips.
+  static std::optional<SDL_Rect> Reach(const DrawOp& op);
 };
 
 }  // namespace engine::raster

@@ -1,5 +1,6 @@
 #include "platform/sdl/RendererDrawing.h"
 
+#include "platform/raster/DrawDamage.h"
 #include "platform/sdl/PolylineMesh.h"
 #include "platform/sdl/RoundedRectMesh.h"
 
@@ -10,14 +11,10 @@
 
 namespace engine::sdl {
 
-RendererDrawing::RendererDrawing(SDL_Renderer* renderer, raster::TextBitmapCache& text, std::string spriteFolder)
-    : renderer_(renderer),
-      text_(text),
-      sprites_(renderer, std::move(spriteFolder)),
-      premultiplied_(SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                                SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                                SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)),
-      keepsPicture_(SDL_RenderTargetSupported(renderer) == SDL_TRUE) {
+RendererDrawing::RendererDrawing(SDL_Renderer* renderer, raster::TextBitmapCache& text, std::string spriteFolder,
+                                 PictureKeeping keeping)
+    : renderer_(renderer), text_(text), textTextures_(renderer), sprites_(renderer, std::move(spriteFolder)) {
+  if (keeping == PictureKeeping::BackBuffer || SDL_RenderTargetSupported(renderer) == SDL_TRUE) keeping_ = keeping;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -36,8 +33,12 @@ SDL_Point RendererDrawing::Size() const {
 }
 
 bool RendererDrawing::DrawIntoPicture() {
-  if (!keepsPicture_) return false;
+  if (!keeping_) return false;
   const SDL_Point size = Size();
+  if (keeping_ == PictureKeeping::BackBuffer) {
+    pictureSize_ = size;
+    return true;
+  }
   if (!picture_ || size.x != pictureSize_.x || size.y != pictureSize_.y) {
     if (picture_) SDL_DestroyTexture(picture_);
     picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, std::max(1, size.x),
@@ -49,7 +50,7 @@ bool RendererDrawing::DrawIntoPicture() {
     // Drawn straight into the back buffer from now on, a whole frame each time.
     if (picture_) SDL_DestroyTexture(picture_);
     picture_ = nullptr;
-    keepsPicture_ = false;
+    keeping_.reset();
     return false;
   }
   return true;
@@ -71,20 +72,35 @@ void RendererDrawing::Run(const raster::DrawList& list) {
 }
 
 void RendererDrawing::RunWithin(const raster::DrawList& list, SDL_Rect area) {
-  if (!DrawIntoPicture()) return Draw(list, nullptr);
+  // The frame's later areas go on into the texture the first one set up: switching the target
+  // to ask for the output's size would make the renderer draw what it holds each time.
+  if (!DrawingIntoTexture() && !DrawIntoPicture()) return Draw(list, nullptr);
   Draw(list, &area);
 }
 
 void RendererDrawing::Draw(const raster::DrawList& list, const SDL_Rect* area) {
-  const auto within = [area](SDL_Rect clip) {
-    SDL_Rect both{clip.x, clip.y, 0, 0};
-    if (area) SDL_IntersectRect(&clip, area, &both);
-    return area ? both : clip;
-  };
+  // Where drawing shows at the moment: the area within the list's clip (none: everywhere).
+  // Operations that reach no pixel of it are not sent: a thin changed strip leaves most out.
+  std::optional<SDL_Rect> shown;
+  if (area) shown = *area;
   if (area) SDL_RenderSetClipRect(renderer_, area);
   bool hidden = false;  // under an empty clip nothing shows (an empty clip rect would turn SDL's off)
   for (const raster::DrawOp& op : list) {
-    if (hidden && op.kind != raster::DrawOp::Kind::Clip) continue;
+    if (op.kind == raster::DrawOp::Kind::Clip) {
+      SDL_Rect clip = op.rect;
+      if (area) SDL_IntersectRect(&op.rect, area, &clip);
+      hidden = clip.w <= 0 || clip.h <= 0;
+      if (!hidden) {
+        SDL_RenderSetClipRect(renderer_, &clip);
+        shown = clip;
+      }
+      continue;
+    }
+    if (hidden) continue;
+    if (shown) {
+      const std::optional<SDL_Rect> reach = raster::DrawDamage::Reach(op);
+      if (reach && !SDL_HasIntersection(&*reach, &*shown)) continue;
+    }
     switch (op.kind) {
       case raster::DrawOp::Kind::Clear:
         SDL_SetRenderDrawColor(renderer_, op.color.r, op.color.g, op.color.b, op.color.a);
@@ -102,12 +118,7 @@ void RendererDrawing::Draw(const raster::DrawList& list, const SDL_Rect* area) {
       case raster::DrawOp::Kind::Text: Text(op); break;
       case raster::DrawOp::Kind::Sprite: Sprite(op); break;
       case raster::DrawOp::Kind::Line: Line(op); break;
-      case raster::DrawOp::Kind::Clip: {
-        const SDL_Rect clip = within(op.rect);
-        hidden = clip.w <= 0 || clip.h <= 0;
-        if (!hidden) SDL_RenderSetClipRect(renderer_, &clip);
-        break;
-      }
+      case raster::DrawOp::Kind::Clip: break;
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -154,32 +165,13 @@ void RendererDrawing::TurnedBox(SDL_FRect area, float degrees, float radius, SDL
 
 void RendererDrawing::Text(const raster::DrawOp& op) {
   std::shared_ptr<const raster::Bitmap> line = text_.Get(op.text, op.font, op.pixelSize, op.color);
-  if (!line || line->width <= 0 || line->height <= 0) return;
-  if (!line->texture) {
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, line->width, line->height);
-    if (!texture) return;
-    if (SDL_SetTextureBlendMode(texture, premultiplied_) == 0) {
-      SDL_UpdateTexture(texture, nullptr, line->pixels.data(), line->width * 4);
-    } else {
-      // A renderer without custom blend modes blends straight alpha: undo the premultiplying.
-      std::vector<std::uint32_t> straight(line->pixels);
-      for (std::uint32_t& p : straight) {
-        const std::uint32_t a = p >> 24;
-        if (a == 0 || a == 255) continue;
-        const auto undo = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
-        p = a << 24 | undo((p >> 16) & 0xFF) << 16 | undo((p >> 8) & 0xFF) << 8 | undo(p & 0xFF);
-      }
-      SDL_UpdateTexture(texture, nullptr, straight.data(), line->width * 4);
-      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    }
-    line->texture.reset(texture);
-  }
+  SDL_Texture* texture = textTextures_.Get(line);
+  if (!texture) return;
   const SDL_FRect target{op.area.x, op.area.y, static_cast<float>(line->width), static_cast<float>(line->height)};
   if (op.degrees == 0.0f) {
-    SDL_RenderCopyF(renderer_, line->texture.get(), nullptr, &target);
+    SDL_RenderCopyF(renderer_, texture, nullptr, &target);
   } else {
-    SDL_RenderCopyExF(renderer_, line->texture.get(), nullptr, &target, op.degrees, &op.pivot, SDL_FLIP_NONE);
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &target, op.degrees, &op.pivot, SDL_FLIP_NONE);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlWindow.h"
 
 #include "platform/sdl/RendererDrawing.h"
+#include "platform/sdl/SubBufferPresent.h"
 
 #include "platform/base/Log.h"
 #include "platform/raster/PixelCanvas.h"
@@ -51,8 +52,11 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(int width, int height, const std::str
 SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer, raster::FontCache& fonts, const std::string& spriteFolder)
     : window_(window), renderer_(renderer), box_(1, 1) {
   if (renderer_) {
+    // Where only the changed areas can be put on screen, the back buffer keeps the picture.
+    subBuffer_ = SubBufferPresent::For(renderer_);
+    const PictureKeeping keeping = subBuffer_ ? PictureKeeping::BackBuffer : PictureKeeping::Texture;
     painter_ = std::make_unique<raster::Painter>(fonts, [&](raster::TextBitmapCache& text) {
-      auto drawing = std::make_unique<RendererDrawing>(renderer_, text, spriteFolder);
+      auto drawing = std::make_unique<RendererDrawing>(renderer_, text, spriteFolder, keeping);
       drawing_ = drawing.get();
       return drawing;
     });
@@ -191,10 +195,18 @@ void SdlWindow::Present(World& world) {
   }
   ++presented_;
   if (renderer_) {
-    // Only what changed is drawn into the kept picture, which then fills the back buffer.
-    painter_->ExecuteChanges();
+    // Only what changed is drawn into the kept picture; then either only those areas go on
+    // screen, or the whole picture fills the back buffer and is swapped in.
+    const std::vector<SDL_Rect> areas = painter_->ExecuteChanges();
+    if (subBuffer_ && subBuffer_->Show(areas)) return;
     drawing_->Show();
     SDL_RenderPresent(renderer_);
+    if (subBuffer_) {
+      // The swap makes the driver take the window's new size, and the buffer now drawn into
+      // does not hold the picture.
+      subBuffer_->Swapped();
+      painter_->Invalidate();
+    }
     return;
   }
   // The surface keeps the last frame: only what changed is drawn and sent to the display.
@@ -228,7 +240,8 @@ void SdlWindow::Run(World& world, long long maxFrames) {
     }
     if (!running || !HandlePending(world)) break;
     world.Step();
-    // Vsync paces a presenting GPU window; this keeps to the target rate everywhere else.
+    // A swapping GPU window may also wait for vsync; this keeps every window to the target rate
+    // (one that copies only its changed areas does not wait for the display).
     const int rate = std::max(1, world.GetApplication().TargetFrameRate());
     nextFrame += frequency / static_cast<Uint64>(rate);
     const Uint64 now = SDL_GetPerformanceCounter();

@@ -1,5 +1,5 @@
 #pragma once
-// The game's resizable desktop window: the design canvas letter-boxed on a vsynced GPU renderer
+// The game's resizable desktop window: the design canvas letter-boxed on a GPU renderer
 // or on the window's own framebuffer drawn by the software canvas (see RendererChoice); mouse,
 // touch and Escape fed to the world's input; a loop that runs the world's frames at its target
 // frame rate until the window closes or the game quits. A frame whose picture equals the one on
@@ -23,6 +23,7 @@
 namespace engine::sdl {
 
 class RendererDrawing;
+class SubBufferPresent;
 
 class SdlWindow {
  public:
@@ -68,8 +69,9 @@ class SdlWindow {
   SDL_Window* window_;
   SDL_Renderer* renderer_;  // null: software canvas on the window surface
   SDL_Surface* staging_ = nullptr;  // software frames when the window surface has another layout
-  std::unique_ptr<raster::Painter> painter_;  // its textures go before the renderer
-  RendererDrawing* drawing_ = nullptr;        // the painter's back end on the GPU path
+  std::unique_ptr<SubBufferPresent> subBuffer_;  // the GPU path's present of changed areas only, where it can
+  std::unique_ptr<raster::Painter> painter_;     // its textures go before the renderer
+  RendererDrawing* drawing_ = nullptr;           // the painter's back end on the GPU path
   LetterBox box_;
   SdlEventTranslator translator_;
   long long presented_ = 0;

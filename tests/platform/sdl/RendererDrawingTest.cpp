@@ -1,7 +1,7 @@
-// The GPU path keeps its picture in a texture and redraws only what changed: drawn through
-// SDL's own software renderer (which draws into textures as a GPU does), a frame redrawn within
-// its changed area shows exactly what drawing it whole shows, and a clear or a clip inside the
-// area stays inside it.
+// The GPU path keeps its picture (in a texture, or in a back buffer that is never swapped) and
+// redraws only what changed: drawn through SDL's own software renderer (which draws into
+// textures as a GPU does), a frame redrawn within its changed area shows exactly what drawing it
+// whole shows, and a clear or a clip inside the area stays inside it.
 #include "platform/sdl/RendererDrawing.h"
 
 #include "platform/raster/FontCache.h"
@@ -53,17 +53,20 @@ class RendererDrawingTest : public testing::Test {
     }
   };
   // What the back buffer shows after drawing each list of frames in turn, the later ones only
-  // within area when it is given.
-  std::vector<std::uint32_t> Shown(const std::vector<raster::DrawList>& frames, const SDL_Rect* area) {
+  // within area when it is given, the picture kept as keeping says.
+  std::vector<std::uint32_t> Shown(const std::vector<raster::DrawList>& frames, const SDL_Rect* area,
+                                   PictureKeeping keeping = PictureKeeping::Texture) {
     Target target;
     EXPECT_TRUE(target.renderer) << SDL_GetError();
     {
-      RendererDrawing drawing(target.renderer, text, "/nonexistent");
+      RendererDrawing drawing(target.renderer, text, "/nonexistent", keeping);
       EXPECT_TRUE(drawing.DrawsWithin());
       for (std::size_t i = 0; i < frames.size(); ++i) {
-        // The back buffer holds nothing between frames: whatever it had is not the picture.
-        SDL_SetRenderDrawColor(target.renderer, 1, 2, 3, 255);
-        SDL_RenderClear(target.renderer);
+        if (keeping == PictureKeeping::Texture) {
+          // A swapped back buffer holds nothing between frames: whatever it had is not the picture.
+          SDL_SetRenderDrawColor(target.renderer, 1, 2, 3, 255);
+          SDL_RenderClear(target.renderer);
+        }
         if (i > 0 && area) {
           drawing.RunWithin(frames[i], *area);
         } else {
@@ -89,11 +92,15 @@ TEST_F(RendererDrawingTest, AFrameRedrawnWithinItsChangeShowsWhatAWholeRedrawSho
   const SDL_Color white{255, 255, 255, 255};
   const SDL_Color red{200, 20, 20, 255};
   const SDL_Color glass{20, 20, 200, 128};
-  const raster::DrawList before = {Clear(white), Box({4, 4, 30, 20}, red, 4), Box({20, 10, 30, 30}, glass)};
+  // A box far from the change, which a redraw of the area leaves out.
+  const raster::DrawOp aside = Box({2, 30, 10, 10}, red);
+  const raster::DrawList before = {Clear(white), Box({4, 4, 30, 20}, red, 4), Box({20, 10, 30, 30}, glass), aside};
   // The translucent box moves by a few pixels; everything it left and entered lies in area.
-  const raster::DrawList after = {Clear(white), Box({4, 4, 30, 20}, red, 4), Box({24, 12, 30, 30}, glass)};
+  const raster::DrawList after = {Clear(white), Box({4, 4, 30, 20}, red, 4), Box({24, 12, 30, 30}, glass), aside};
   const SDL_Rect area{20, 10, 34, 32};
-  EXPECT_EQ(Shown({before, after}, &area), Shown({after}, nullptr));
+  for (const PictureKeeping keeping : {PictureKeeping::Texture, PictureKeeping::BackBuffer}) {
+    EXPECT_EQ(Shown({before, after}, &area, keeping), Shown({after}, nullptr, keeping)) << static_cast<int>(keeping);
+  }
 }
 
 TEST_F(RendererDrawingTest, AClearAndAClipInsideTheAreaStayInsideIt) {
@@ -105,14 +112,16 @@ TEST_F(RendererDrawingTest, AClearAndAClipInsideTheAreaStayInsideIt) {
   const raster::DrawList after = {Clear(black), Clip({0, 0, kWidth, kHeight}), Box({0, 0, kWidth, kHeight}, green),
                                   Clip({0, 0, 0, 0}), Box({0, 0, kWidth, kHeight}, black)};
   const SDL_Rect area{8, 8, 16, 16};
-  const std::vector<std::uint32_t> shown = Shown({before, after}, &area);
   const std::vector<std::uint32_t> whiteFrame = Shown({before}, nullptr);
   const std::vector<std::uint32_t> greenFrame = Shown({{Clear(green)}}, nullptr);
-  for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) {
-      const std::size_t at = static_cast<std::size_t>(y * kWidth + x);
-      const bool inside = x >= area.x && x < area.x + area.w && y >= area.y && y < area.y + area.h;
-      ASSERT_EQ(shown[at], inside ? greenFrame[at] : whiteFrame[at]) << x << "," << y;
+  for (const PictureKeeping keeping : {PictureKeeping::Texture, PictureKeeping::BackBuffer}) {
+    const std::vector<std::uint32_t> shown = Shown({before, after}, &area, keeping);
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const std::size_t at = static_cast<std::size_t>(y * kWidth + x);
+        const bool inside = x >= area.x && x < area.x + area.w && y >= area.y && y < area.y + area.h;
+        ASSERT_EQ(shown[at], inside ? greenFrame[at] : whiteFrame[at]) << x << "," << y << " " << static_cast<int>(keeping);
+      }
     }
   }
 }
