@@ -292,6 +292,20 @@ class SoundTest(BrowserCase):
         browser.wait_for(lambda: "running" in browser.js(self.STATES), "the audio runs after the first touch",
                          timeout=5.0)
 
+    def test_silent_audio_sleeps_and_the_next_touch_wakes_it(self):
+        browser = self.browser()
+        browser.open(self.url("en"))
+        moves.settled(browser, "male")
+        browser.tap("male")
+        browser.wait_for(lambda: "running" in browser.js(self.STATES), "the audio runs after the first touch",
+                         timeout=5.0)
+        # Nothing plays on the questionnaire once the tap's click has ended.
+        browser.wait_for(lambda: "running" not in browser.js(self.STATES), "the silent audio sleeps", timeout=8.0)
+        frames = browser.state()["frame"]
+        browser.tap("male")
+        browser.wait_for(lambda: "running" in browser.js(self.STATES), "the next touch wakes it", timeout=5.0)
+        self.assertGreater(browser.state()["frame"], frames, "the idle loop still ran the world")
+
 
 class LookTest(BrowserCase):
     """The same frame, driven on the simulated clock in both builds, compared pixel by pixel."""

@@ -11,13 +11,15 @@ constexpr double kStall = 0.25;
 
 }  // namespace
 
-bool FrameDue::Take(double now, int framesPerSecond) {
+int FrameDue::TakeUpTo(double now, int framesPerSecond, int most) {
   const double step = 1.0 / std::max(1, framesPerSecond);
-  if (next_ < 0.0) next_ = now;
-  if (now + kEarlyTolerance < next_) return false;
-  next_ += step;
-  if (now - next_ > kStall) next_ = now + step;
-  return true;
+  if (next_ < 0.0 || now - next_ > kStall) next_ = now;  // a stall runs one frame, not all it missed
+  int taken = 0;
+  while (taken < std::max(1, most) && now + kEarlyTolerance >= next_) {
+    next_ += step;
+    ++taken;
+  }
+  return taken;
 }
 
 }  // namespace engine::web

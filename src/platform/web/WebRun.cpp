@@ -9,9 +9,12 @@
 #include "platform/sdl/SdlWindow.h"
 #include "platform/web/CanvasAreas.h"
 #include "platform/web/FrameDue.h"
+#include "platform/web/LoopClock.h"
 #include "platform/web/LoopPace.h"
+#include "platform/web/SleepingAudioBackend.h"
 #include "platform/web/StoreSync.h"
 
+#include <AL/alc.h>
 #include <SDL2/SDL.h>
 #include <emscripten/emscripten.h>
 
@@ -31,6 +34,23 @@ EM_JS(void, web_first_frame, (), {
   if (Module.onFirstFrame) Module.onFirstFrame();
 });
 EM_JS(int, web_page_hidden, (), { return document.hidden ? 1 : 0; });
+// What the player does and what happens to the page wakes a loop that idles on a timer, and a
+// touch or key wakes the sleeping audio too, before the game hears of it (capture, on the window).
+EM_JS(void, web_listen_for_wake, (), {
+  function listen(target, names, touched) {
+    names.forEach(function (name) {
+      target.addEventListener(name, function () { _web_wake(touched); }, { capture: true, passive: true });
+    });
+  }
+  listen(window, ['pointerdown', 'touchstart', 'mousedown', 'keydown'], 1);
+  listen(window, ['pointermove', 'touchmove', 'wheel', 'resize'], 0);
+  listen(document, ['visibilitychange'], 0);
+});
+
+// The ALC_SOFT_pause_device calls of emscripten's OpenAL: the audio context suspended and the
+// library's scheduling timer stopped, then both back.
+extern "C" void emscripten_alcDevicePauseSOFT(ALCdevice* device);
+extern "C" void emscripten_alcDeviceResumeSOFT(ALCdevice* device);
 
 namespace engine::web {
 namespace {
@@ -39,7 +59,7 @@ namespace {
 // it after Run has returned.
 struct Session {
   Session(const run::RunSettings& settings, bool drivenRun)
-      : world(drivenRun ? World::ClockKind::Simulated : World::ClockKind::System), driven(drivenRun) {
+      : world(drivenRun ? nullptr : MakeLoopClock(clock)), driven(drivenRun) {
     world.GetApplication().SetPlatform("WebGL");
     std::string error;
     window = sdl::SdlWindow::Open(settings.windowWidth, settings.windowHeight, settings.windowTitle, fonts,
@@ -51,13 +71,23 @@ struct Session {
     FollowCanvas();
   }
 
+  // The real clock's seconds, as the loop reads them.
+  static double Now() { return emscripten_get_now() / 1000.0; }
+  static std::unique_ptr<Clock> MakeLoopClock(LoopClock*& clock) {
+    auto made = std::make_unique<LoopClock>(&Now);
+    clock = made.get();
+    return made;
+  }
+
   raster::FontCache fonts;
   raster::FontMetricsHook metrics{fonts};
-  World world;
+  LoopClock* clock = nullptr;  // the world's, when the real clock runs it (null: the simulated clock)
+  World world;  // null clock: the simulated one
   std::unique_ptr<sdl::SdlWindow> window;
   headless::Driver driver;  // made before the scene, so `log` answers what start-up wrote
   FrameDue due;
   LoopPace pace;
+  SleepingAudioBackend* audio = nullptr;  // the current back end, when it is the page's own
   bool driven;
   bool backHeld = false;
   std::string answer;
@@ -77,8 +107,13 @@ void PaceLoop(LoopPace::Timing timing, int framesPerSecond) {
   if (timing == LoopPace::Timing::AnimationFrame) {
     emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
   } else {
-    emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, 1000 / std::max(1, framesPerSecond));
+    emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, LoopPace::TimerInterval(timing, framesPerSecond));
   }
+}
+
+ALCdevice* AudioDevice() {
+  ALCcontext* context = alcGetCurrentContext();
+  return context != nullptr ? alcGetContextsDevice(context) : nullptr;
 }
 
 void Frame(void*) {
@@ -94,16 +129,23 @@ void Frame(void*) {
     s.window->Present(s.world);
     return;
   }
-  if (!s.due.Take(emscripten_get_now() / 1000.0, s.world.GetApplication().TargetFrameRate())) return;
+  const int rate = std::max(1, s.world.GetApplication().TargetFrameRate());
+  const double now = Session::Now();
+  const int frames = s.due.TakeUpTo(now, rate, s.pace.MostFramesPerCallback(rate));
+  if (frames == 0) return;
   const long long presented = s.window->PresentedFrames();
-  s.world.Step();
-  PaceLoop(s.pace.AfterFrame(s.window->PresentedFrames() != presented, web_page_hidden() != 0),
-           s.world.GetApplication().TargetFrameRate());
-  if (s.backHeld) {
-    // The browser's back is one press: held for the frame that took it.
-    s.world.GetInput().PushKeyHeld(Key::Back, false);
-    s.backHeld = false;
+  for (int i = 0; i < frames; ++i) {
+    // Frames run together each begin when they were due, the last now.
+    s.clock->BeginNextAt(now - static_cast<double>(frames - 1 - i) / rate);
+    s.world.Step();
+    if (s.backHeld) {
+      // The browser's back is one press: held for the frame that took it.
+      s.world.GetInput().PushKeyHeld(Key::Back, false);
+      s.backHeld = false;
+    }
   }
+  if (s.audio) s.audio->AfterFrame(s.world.GetClock().Time());
+  PaceLoop(s.pace.AfterFrame(s.window->PresentedFrames() != presented, web_page_hidden() != 0, frames), rate);
 }
 
 }  // namespace
@@ -113,10 +155,21 @@ int WebRun::Run(const run::RunSettings& settings) {
   Vibration::SetHook([](std::int64_t milliseconds) {
     web_vibrate(static_cast<int>(std::clamp<std::int64_t>(milliseconds, 0, 10'000)));
   });
-  // Web Audio behind OpenAL; the page resumes it at the first touch, as browsers require.
-  AudioBackend::SetCurrent(OpenAlAudioBackend::OpenOrNull());
+  // Web Audio behind OpenAL; the page resumes it at the first touch, as browsers require. On the
+  // real clock its device sleeps through silence; the driver's runs keep it as it is.
+  std::unique_ptr<AudioBackend> audio = OpenAlAudioBackend::OpenOrNull();
+  SleepingAudioBackend* sleeping = nullptr;
+  if (!settings.drive && AudioDevice() != nullptr) {
+    auto made = std::make_unique<SleepingAudioBackend>(
+        std::move(audio), [] { emscripten_alcDevicePauseSOFT(AudioDevice()); },
+        [] { emscripten_alcDeviceResumeSOFT(AudioDevice()); });
+    sleeping = made.get();
+    audio = std::move(made);
+  }
+  AudioBackend::SetCurrent(std::move(audio));
   session = new Session(settings, settings.drive);
   if (!session->window) return 1;
+  session->audio = sleeping;
   const auto extendDriver = settings.buildScene(session->world);
   headless::SceneCommands::Register(session->driver, session->world, {});
   if (extendDriver) extendDriver(session->driver);
@@ -127,6 +180,7 @@ int WebRun::Run(const run::RunSettings& settings) {
   });
   // 0: the browser's animation frame paces the loop; Frame keeps the 60 Hz step.
   emscripten_set_main_loop_arg(Frame, nullptr, 0, 0);
+  if (!session->driven) web_listen_for_wake();
   return 0;
 }
 
@@ -144,4 +198,17 @@ extern "C" EMSCRIPTEN_KEEPALIVE void web_back() {
   if (!engine::web::session || engine::web::session->backHeld) return;
   engine::web::session->world.GetInput().PushKeyHeld(engine::Key::Back, true);
   engine::web::session->backHeld = true;
+}
+
+// A touch, key, wheel, resize or change of visibility (touched: a touch or key, which may ask
+// for a sound). A loop on a timer comes back to the next animation frame: resuming the loop
+// drops the timer's pending tick.
+extern "C" EMSCRIPTEN_KEEPALIVE void web_wake(int touched) {
+  engine::web::Session* s = engine::web::session;
+  if (!s || s->driven) return;
+  if (touched != 0 && s->audio) s->audio->Wake(s->world.GetClock().Time());
+  if (s->pace.Wake() == engine::web::LoopPace::Timing::AnimationFrame) {
+    emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+    emscripten_resume_main_loop();
+  }
 }

@@ -41,4 +41,22 @@ TEST(FrameDue, AfterAStallTheLoopStartsAfreshInsteadOfRacing) {
   EXPECT_TRUE(due.Take(12.0 + 1.0 / 60, 60));
 }
 
+// Ticks at the given times with at most most frames each; the frames each ran.
+std::vector<int> FramesEach(const std::vector<double>& ticks, int most) {
+  engine::web::FrameDue due;
+  std::vector<int> run;
+  for (const double now : ticks) run.push_back(due.TakeUpTo(now, 60, most));
+  return run;
+}
+
+TEST(FrameDue, ASlowTimerTickRunsTheFramesItsTimeHeldUpToItsMost) {
+  EXPECT_EQ(FramesEach({10.0, 10.1, 10.2, 10.3}, 7), (std::vector<int>{1, 6, 6, 6})) << "10 Hz: six a tick";
+  EXPECT_EQ(FramesEach({10.0, 10.1 - 0.001, 10.2}, 7), (std::vector<int>{1, 6, 6})) << "a tick a little early";
+  EXPECT_EQ(FramesEach({10.0, 10.15, 10.2}, 7), (std::vector<int>{1, 7, 5})) << "a late tick: the rest follows";
+  EXPECT_EQ(FramesEach({10.0, 12.0, 12.1}, 7), (std::vector<int>{1, 1, 6})) << "a stall starts afresh";
+  int total = 0;
+  for (const int frames : FramesEach(Every(0.1, 101), 7)) total += frames;
+  EXPECT_NEAR(total, 601, 1) << "ten seconds of ticks keep sixty frames a second";
+}
+
 }  // namespace
