@@ -89,6 +89,7 @@ struct Session {
   LoopPace pace;
   SleepingAudioBackend* audio = nullptr;  // the current back end, when it is the page's own
   bool driven;
+  bool ended = false;  // the game quit and its loop is gone
   bool backHeld = false;
   std::string answer;
 
@@ -121,6 +122,7 @@ void Frame(void*) {
   s.FollowCanvas();
   if (!s.window->HandlePending(s.world) || s.world.GetApplication().QuitRequested()) {
     emscripten_cancel_main_loop();
+    s.ended = true;
     web_game_quit();
     return;
   }
@@ -205,7 +207,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void web_back() {
 // drops the timer's pending tick.
 extern "C" EMSCRIPTEN_KEEPALIVE void web_wake(int touched) {
   engine::web::Session* s = engine::web::session;
-  if (!s || s->driven) return;
+  if (!s || s->driven || s->ended) return;
   if (touched != 0 && s->audio) s->audio->Wake(s->world.GetClock().Time());
   if (s->pace.Wake() == engine::web::LoopPace::Timing::AnimationFrame) {
     emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
