@@ -36,16 +36,21 @@ EM_JS(void, web_first_frame, (), {
 EM_JS(int, web_page_hidden, (), { return document.hidden ? 1 : 0; });
 // What the player does and what happens to the page wakes a loop that idles on a timer, and a
 // touch or key wakes the sleeping audio too, before the game hears of it (capture, on the window).
+// A finger or mouse moving comes many times a frame, so it calls in only while the loop idles.
 EM_JS(void, web_listen_for_wake, (), {
-  function listen(target, names, touched) {
+  function listen(target, names, touched, onlyIdle) {
     names.forEach(function (name) {
-      target.addEventListener(name, function () { _web_wake(touched); }, { capture: true, passive: true });
+      target.addEventListener(name, function () {
+        if (!onlyIdle || Module['webLoopIdle']) _web_wake(touched);
+      }, { capture: true, passive: true });
     });
   }
-  listen(window, ['pointerdown', 'touchstart', 'mousedown', 'keydown'], 1);
-  listen(window, ['pointermove', 'touchmove', 'wheel', 'resize'], 0);
-  listen(document, ['visibilitychange'], 0);
+  listen(window, ['pointerdown', 'touchstart', 'mousedown', 'keydown'], 1, false);
+  listen(window, ['wheel', 'resize'], 0, false);
+  listen(window, ['pointermove'], 0, true);
+  listen(document, ['visibilitychange'], 0, false);
 });
+EM_JS(void, web_loop_idles, (int idles), { Module['webLoopIdle'] = idles != 0; });
 
 // The ALC_SOFT_pause_device calls of emscripten's OpenAL: the audio context suspended and the
 // library's scheduling timer stopped, then both back.
@@ -105,6 +110,7 @@ Session* session = nullptr;
 
 void PaceLoop(LoopPace::Timing timing, int framesPerSecond) {
   if (timing == LoopPace::Timing::Unchanged) return;
+  web_loop_idles(timing == LoopPace::Timing::AnimationFrame ? 0 : 1);
   if (timing == LoopPace::Timing::AnimationFrame) {
     emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
   } else {
@@ -210,7 +216,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void web_wake(int touched) {
   if (!s || s->driven || s->ended) return;
   if (touched != 0 && s->audio) s->audio->Wake(s->world.GetClock().Time());
   if (s->pace.Wake() == engine::web::LoopPace::Timing::AnimationFrame) {
-    emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+    engine::web::PaceLoop(engine::web::LoopPace::Timing::AnimationFrame, 0);
     emscripten_resume_main_loop();
   }
 }
