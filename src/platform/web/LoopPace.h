@@ -29,9 +29,9 @@ class LoopPace {
 
   // Frames in a row that drew nothing before the loop leaves the animation frame.
   static constexpr int kQuietFrames = 3;
-  // Frames in a row that drew nothing before the slower timer: a quarter of a second, shorter
-  // than the half second between the menus' background steps.
-  static constexpr int kIdleFrames = 15;
+  // Frames in a row that drew nothing before the slower timer: a tenth of a second, so that most
+  // of the half second between the menus' background steps idles.
+  static constexpr int kIdleFrames = 6;
   // Ticks a second of the slower timer.
   static constexpr int kIdleRate = 10;
 

@@ -37,20 +37,20 @@ std::string Switches(const std::string& callbacks) {
 
 TEST(LoopPace, QuietFramesLeaveTheAnimationFrameAndTheFirstDrawnFrameReturnsToIt) {
   EXPECT_EQ(Switches("ddddd"), ".....") << "animation stays on the animation frame";
-  EXPECT_EQ(Switches("qqqqqq"), "..T...") << "a still screen moves to the timer once";
+  EXPECT_EQ(Switches("qqqqq"), "..T..") << "a still screen moves to the timer once";
   EXPECT_EQ(Switches("qqqqdqq"), "..T.A..") << "a drawn frame comes back at once";
   EXPECT_EQ(Switches("qqdqqdqqq"), "........T") << "a frame drawn every third frame keeps it";
-  EXPECT_EQ(Switches("qqqhhqqq"), "..TA.T..") << "a hidden page is left to the animation frame, which stops";
+  EXPECT_EQ(Switches("qqqhhqqq"), "..TA.I..") << "a hidden page is left to the animation frame, which stops";
 }
 
-TEST(LoopPace, AQuarterSecondOfQuietStepsDownToTheIdleTimerAndATouchOrADrawnFrameComesBack) {
+TEST(LoopPace, ATenthOfASecondOfQuietStepsDownToTheIdleTimerAndATouchOrADrawnFrameComesBack) {
   const std::string quiet(LoopPace::kIdleFrames, 'q');
   EXPECT_EQ(Switches(quiet), "..T" + std::string(LoopPace::kIdleFrames - 4, '.') + "I");
   EXPECT_EQ(Switches(quiet + "qqqd"), Switches(quiet) + "...A") << "the frame that draws";
   EXPECT_EQ(Switches(quiet + "wq"), Switches(quiet) + "A.") << "a touch, and the quiet counts again";
   EXPECT_EQ(Switches("qqqqw"), "..T.A") << "a touch leaves the timer as well";
   EXPECT_EQ(Switches("qw"), "..") << "on the animation frame already";
-  EXPECT_EQ(Switches("qqq66d"), "..T.IA") << "an idle tick's frames all count as quiet";
+  EXPECT_EQ(Switches("qq6d"), "..IA") << "a tick's frames all count as quiet";
 }
 
 TEST(LoopPace, ACallbackCatchesUpOnlyOnATimer) {
