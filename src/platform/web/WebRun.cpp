@@ -201,13 +201,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* web_drive(const char* line) {
   return engine::web::session->answer.c_str();
 }
 
-// The browser's back button or the phone's back gesture (page.js catches them in the history).
-extern "C" EMSCRIPTEN_KEEPALIVE void web_back() {
-  if (!engine::web::session || engine::web::session->backHeld) return;
-  engine::web::session->world.GetInput().PushKeyHeld(engine::Key::Back, true);
-  engine::web::session->backHeld = true;
-}
-
 // A touch, key, wheel, resize or change of visibility (touched: a touch or key, which may ask
 // for a sound). A loop on a timer comes back to the next animation frame: resuming the loop
 // drops the timer's pending tick.
@@ -219,4 +212,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void web_wake(int touched) {
     engine::web::PaceLoop(engine::web::LoopPace::Timing::AnimationFrame, 0);
     emscripten_resume_main_loop();
   }
+}
+
+// The browser's back button or the phone's back gesture (page.js catches them in the history).
+extern "C" EMSCRIPTEN_KEEPALIVE void web_back() {
+  if (!engine::web::session || engine::web::session->backHeld) return;
+  engine::web::session->world.GetInput().PushKeyHeld(engine::Key::Back, true);
+  engine::web::session->backHeld = true;
+  web_wake(0);  // answered in the next display frame, like a touch
 }
