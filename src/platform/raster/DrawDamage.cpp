@@ -188,6 +188,25 @@ bool AddHunk(const DrawList& before, const DrawList& after, const DrawListHunk& 
   return true;
 }
 
+// Areas that overlap become the box around both, again and again: what they share is drawn
+// once, and a window pays its cost per area (a clip, a pass over the list, a copy) fewer times.
+// The old and new reach of one moved thing, and the strips of neighbouring bands, are most of it.
+void MergeOverlapping(std::vector<SDL_Rect>& areas) {
+  for (std::size_t i = 0; i < areas.size();) {
+    bool merged = false;
+    for (std::size_t j = i + 1; j < areas.size(); ++j) {
+      if (SDL_HasIntersection(&areas[i], &areas[j])) {
+        SDL_UnionRect(&areas[i], &areas[j], &areas[i]);
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+        merged = true;
+        break;
+      }
+    }
+    // A grown area may now overlap one it was checked against: look again from the start.
+    i = merged ? 0 : i + 1;
+  }
+}
+
 }  // namespace
 
 bool DrawDamage::ChangedAreas(const DrawList& before, const DrawList& after, SDL_Point size,
@@ -212,6 +231,7 @@ bool DrawDamage::ChangedAreas(const DrawList& before, const DrawList& after, SDL
     if (SDL_IntersectRect(&area, &target, &clipped)) inside.push_back(clipped);
   }
   areas = std::move(inside);
+  MergeOverlapping(areas);
   if (areas.size() > kMostAreas) {
     SDL_Rect all = areas[0];
     for (const SDL_Rect& area : areas) SDL_UnionRect(&all, &area, &all);

@@ -197,7 +197,8 @@ TEST(DrawDamage, ABandWiderThanTheTargetMovingSidewaysAndDownRedrawsOnlyRows) {
     after.push_back(Band({-40, i * 20 + 1, 620, 20}));
   }
   ASSERT_TRUE(DrawDamage::ChangedAreas(before, after, {540, 960}, areas));
-  EXPECT_EQ(areas.size(), 95u) << "two rows a band, but the last band's lower edge is off the target";
+  EXPECT_EQ(areas.size(), 48u) << "two rows a band, but the last band's lower edge is off the target and each "
+                                  "other lower edge's row is the next band's upper one, drawn once";
   for (const SDL_Rect& area : areas) EXPECT_EQ(area.h, 1);
 }
 
