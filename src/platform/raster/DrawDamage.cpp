@@ -1,6 +1,7 @@
 #include "platform/raster/DrawDamage.h"
 
 #include "platform/raster/DrawListMatch.h"
+#include "platform/raster/TurnedExtent.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,8 +44,8 @@ std::optional<SDL_Rect> Around(float left, float top, float right, float bottom)
 
 std::optional<SDL_Rect> Around(const SDL_FRect& area) { return Around(area.x, area.y, area.x + area.w, area.y + area.h); }
 
-// Where an area turned clockwise about pivot (relative to its top left) lands: the box around its
-// four turned corners, worked out as the canvas turns them.
+// Where an area turned clockwise about pivot (relative to its top left) lands, worked out as the
+// canvas turns it.
 std::optional<SDL_Rect> Turned(const SDL_FRect& area, float degrees, SDL_FPoint pivot) {
   const float px = area.x + pivot.x;
   const float py = area.y + pivot.y;
@@ -57,23 +58,8 @@ std::optional<SDL_Rect> Turned(const SDL_FRect& area, float degrees, SDL_FPoint 
     return Around(px - reach, py - reach, px + reach, py + reach);
   }
   const float angle = degrees * std::numbers::pi_v<float> / 180.0f;
-  const float c = std::cos(angle);
-  const float s = std::sin(angle);
-  float left = px, top = py, right = px, bottom = py;
-  bool first = true;
-  for (const SDL_FPoint corner : {SDL_FPoint{area.x, area.y}, SDL_FPoint{area.x + area.w, area.y},
-                                  SDL_FPoint{area.x, area.y + area.h}, SDL_FPoint{area.x + area.w, area.y + area.h}}) {
-    const float ox = corner.x - px;
-    const float oy = corner.y - py;
-    const float x = px + ox * c - oy * s;
-    const float y = py + ox * s + oy * c;
-    left = first ? x : std::min(left, x);
-    right = first ? x : std::max(right, x);
-    top = first ? y : std::min(top, y);
-    bottom = first ? y : std::max(bottom, y);
-    first = false;
-  }
-  return Around(left, top, right, bottom);
+  const Extent turned = TurnedExtent(area, std::cos(angle), std::sin(angle), px, py);
+  return Around(turned.left, turned.top, turned.right, turned.bottom);
 }
 
 // True when op covers the whole target with paint, so drawing a list from it repaints an area
