@@ -178,18 +178,18 @@ bool AddHunk(const DrawList& before, const DrawList& after, const DrawListHunk& 
 // once, and a window pays its cost per area (a clip, a pass over the list, a copy) fewer times.
 // The old and new reach of one moved thing, and the strips of neighbouring bands, are most of it.
 void MergeOverlapping(std::vector<SDL_Rect>& areas) {
-  for (std::size_t i = 0; i < areas.size();) {
-    bool merged = false;
-    for (std::size_t j = i + 1; j < areas.size(); ++j) {
-      if (SDL_HasIntersection(&areas[i], &areas[j])) {
-        SDL_UnionRect(&areas[i], &areas[j], &areas[i]);
-        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
-        merged = true;
-        break;
+  for (std::size_t i = 0; i < areas.size(); ++i) {
+    for (std::size_t j = 0; j < areas.size();) {
+      if (j == i || !SDL_HasIntersection(&areas[i], &areas[j])) {
+        ++j;
+        continue;
       }
+      SDL_UnionRect(&areas[i], &areas[j], &areas[i]);
+      areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+      if (j < i) --i;
+      // Grown, it may now overlap one it was checked against.
+      j = 0;
     }
-    // A grown area may now overlap one it was checked against: look again from the start.
-    i = merged ? 0 : i + 1;
   }
 }
 
