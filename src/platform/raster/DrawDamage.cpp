@@ -19,8 +19,8 @@ constexpr int kMargin = 2;
 constexpr std::size_t kMostAreas = 128;
 // Areas covering more of the target than this are not worth drawing one by one.
 constexpr double kMostShare = 0.6;
-// Lists of different lengths further apart than this many operations taken out and put in are
-// drawn whole: matching them costs more than they would save.
+// Lists further apart than this many operations taken out and put in are not matched (that costs
+// time in proportion): lists of one length are then compared place by place, others drawn whole.
 constexpr std::size_t kMostEdits = 128;
 // Past this many degrees the turn is not worked out exactly (renderers reduce a large angle with
 // differing precision); the box counts as turned any way about its pivot.
