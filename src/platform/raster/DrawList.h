@@ -20,7 +20,8 @@ struct DrawOp {
   SDL_Color color{0, 0, 0, 0};  // fill, text colour or sprite tint
   SDL_Rect rect{0, 0, 0, 0};    // Box: whole target pixels; Clip: where later operations may draw
   int radius = 0;               // Box: corner radius in whole pixels
-  SDL_FRect area{0, 0, 0, 0};   // TurnedBox, Sprite: the unturned box; Text: top left of the line
+  SDL_FRect area{0, 0, 0, 0};   // TurnedBox, Sprite: the unturned box; Text: the line's extent (its top left,
+                                // measured width and the font's height), the size of its glyph bitmap
   float degrees = 0.0f;         // clockwise turn about pivot (relative to area's top left)
   SDL_FPoint pivot{0, 0};
   float cornerRadius = 0.0f;    // TurnedBox

@@ -1,5 +1,7 @@
 #include "platform/raster/PixelCanvas.h"
 
+#include "platform/raster/TurnedExtent.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -175,19 +177,11 @@ void PixelCanvas::BlitTransformed(const Bitmap& bitmap, SDL_FRect dst, float deg
   const float px = dst.x + pivot.x;
   const float py = dst.y + pivot.y;
   // Where the four corners land, for the pixels to visit.
-  float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
-  for (const SDL_FPoint corner : {SDL_FPoint{dst.x, dst.y}, SDL_FPoint{dst.x + dst.w, dst.y},
-                                  SDL_FPoint{dst.x, dst.y + dst.h}, SDL_FPoint{dst.x + dst.w, dst.y + dst.h}}) {
-    const float ox = corner.x - px;
-    const float oy = corner.y - py;
-    const float tx = px + ox * c - oy * s;
-    const float ty = py + ox * s + oy * c;
-    minX = std::min(minX, tx), maxX = std::max(maxX, tx), minY = std::min(minY, ty), maxY = std::max(maxY, ty);
-  }
-  const int x0 = std::max(left_, ToPixel(std::floor(minX)) - 1);
-  const int y0 = std::max(top_, ToPixel(std::floor(minY)) - 1);
-  const int x1 = std::min(right_, ToPixel(std::ceil(maxX)) + 1);
-  const int y1 = std::min(bottom_, ToPixel(std::ceil(maxY)) + 1);
+  const Extent turned = TurnedExtent(dst, c, s, px, py);
+  const int x0 = std::max(left_, ToPixel(std::floor(turned.left)) - 1);
+  const int y0 = std::max(top_, ToPixel(std::floor(turned.top)) - 1);
+  const int x1 = std::min(right_, ToPixel(std::ceil(turned.right)) + 1);
+  const int y1 = std::min(bottom_, ToPixel(std::ceil(turned.bottom)) + 1);
   const float sx = static_cast<float>(bitmap.width) / dst.w;
   const float sy = static_cast<float>(bitmap.height) / dst.h;
   for (int y = y0; y < y1; ++y) {

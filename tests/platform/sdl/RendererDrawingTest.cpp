@@ -1,10 +1,14 @@
 // The GPU path keeps its picture (in a texture, or in a back buffer that is never swapped) and
 // redraws only what changed: drawn through SDL's own software renderer (which draws into
 // textures as a GPU does), a frame redrawn within its changed area shows exactly what drawing it
-// whole shows, and a clear or a clip inside the area stays inside it.
+// whole shows, also where texts changed and the list grew, and a clear or a clip inside the area
+// stays inside it.
 #include "platform/sdl/RendererDrawing.h"
 
+#include "platform/raster/DrawDamage.h"
 #include "platform/raster/FontCache.h"
+#include "platform/raster/OffscreenTarget.h"
+#include "platform/raster/Painter.h"
 #include "platform/raster/TextBitmapCache.h"
 
 #include <SDL2/SDL.h>
@@ -15,8 +19,8 @@
 namespace engine::sdl {
 namespace {
 
-constexpr int kWidth = 64;
-constexpr int kHeight = 48;
+constexpr int kWidth = 160;
+constexpr int kHeight = 120;
 
 raster::DrawOp Clear(SDL_Color color) {
   raster::DrawOp op;
@@ -56,6 +60,11 @@ class RendererDrawingTest : public testing::Test {
   // within area when it is given, the picture kept as keeping says.
   std::vector<std::uint32_t> Shown(const std::vector<raster::DrawList>& frames, const SDL_Rect* area,
                                    PictureKeeping keeping = PictureKeeping::Texture) {
+    return Shown(frames, area ? std::vector<SDL_Rect>{*area} : std::vector<SDL_Rect>{}, keeping);
+  }
+  // The same, the later frames drawn within each of areas (none: whole).
+  std::vector<std::uint32_t> Shown(const std::vector<raster::DrawList>& frames, const std::vector<SDL_Rect>& areas,
+                                   PictureKeeping keeping) {
     Target target;
     EXPECT_TRUE(target.renderer) << SDL_GetError();
     {
@@ -67,8 +76,8 @@ class RendererDrawingTest : public testing::Test {
           SDL_SetRenderDrawColor(target.renderer, 1, 2, 3, 255);
           SDL_RenderClear(target.renderer);
         }
-        if (i > 0 && area) {
-          drawing.RunWithin(frames[i], *area);
+        if (i > 0 && !areas.empty()) {
+          for (const SDL_Rect& area : areas) drawing.RunWithin(frames[i], area);
         } else {
           drawing.Run(frames[i]);
         }
@@ -100,6 +109,38 @@ TEST_F(RendererDrawingTest, AFrameRedrawnWithinItsChangeShowsWhatAWholeRedrawSho
   const SDL_Rect area{20, 10, 34, 32};
   for (const PictureKeeping keeping : {PictureKeeping::Texture, PictureKeeping::BackBuffer}) {
     EXPECT_EQ(Shown({before, after}, &area, keeping), Shown({after}, nullptr, keeping)) << static_cast<int>(keeping);
+  }
+}
+
+// Texts are drawn from textures, smoothly placed at fractions of a pixel, and only where they
+// reach an area: redrawn within the areas where the lists differ, a changed text, a text spilling
+// past its box, a turned one and a letter put into the list show what a whole redraw shows.
+TEST_F(RendererDrawingTest, ChangedTextsRedrawnWithinTheirAreasShowWhatAWholeRedrawShows) {
+  const auto record = [this](const char* wide, const char* turned, bool letter) {
+    raster::OffscreenTarget target(kWidth, kHeight);
+    raster::Painter painter(target.Surface(), fonts, "/nonexistent");
+    painter.Clear({255, 255, 255, 255});
+    painter.FillBox({80.0f, 60.0f, 20.0f, 20.0f, 0.0f}, 4.0f, {200, 20, 20, 255});
+    raster::TextStyle style;
+    style.font = "DejaVuSans";
+    style.size = 11.3f;
+    style.color = {20, 20, 200, 255};
+    style.align = raster::TextAlign::Center;
+    style.wrap = false;
+    painter.DrawText(wide, style, {40.3f, 12.6f, 20.0f, 14.0f});
+    if (letter) painter.DrawText("Q", style, {140.0f, 100.0f, 14.0f, 14.0f});
+    style.wrap = true;
+    painter.DrawText(turned, style, {110.5f, 70.2f, 50.0f, 30.0f, 33.0f});
+    return painter.Recorded();
+  };
+  const raster::DrawList before = record("wider than its box", "turned text", false);
+  const raster::DrawList after = record("wide past the box", "turned lines", true);
+  ASSERT_NE(before.size(), after.size());
+  std::vector<SDL_Rect> areas;
+  ASSERT_TRUE(raster::DrawDamage::ChangedAreas(before, after, {kWidth, kHeight}, areas));
+  ASSERT_FALSE(areas.empty());
+  for (const PictureKeeping keeping : {PictureKeeping::Texture, PictureKeeping::BackBuffer}) {
+    EXPECT_EQ(Shown({before, after}, areas, keeping), Shown({after}, nullptr, keeping)) << static_cast<int>(keeping);
   }
 }
 
