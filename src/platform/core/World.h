@@ -119,6 +119,8 @@ class World {
   std::vector<std::shared_ptr<SceneObject>> roots_;
   std::vector<std::shared_ptr<SceneObject>> templates_;
   std::vector<std::weak_ptr<Component>> creationOrder_;
+  // Set when a component is torn down: only then has the update order entries to drop.
+  bool creationOrderStale_ = false;
   std::vector<std::weak_ptr<Component>> awaitingStart_;
   std::vector<PendingDestroy> pendingDestroys_;
   std::vector<std::pair<int, std::function<void()>>> systems_;

@@ -1,6 +1,7 @@
 // World: destruction at the end of a frame, after a delay, and of whole subtrees.
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/World.h"
 
@@ -45,6 +46,7 @@ void World::TearDownComponent(Component& component) {
   routines_.StopOwnedBy(component);
   if (component.awoken_) component.OnDestroy();
   component.destroyed_ = true;
+  creationOrderStale_ = true;
 }
 
 void World::RemoveComponent(Component& component) {
@@ -96,6 +98,8 @@ void World::RunDestroys() {
       if (auto component = pending.component.lock()) RemoveComponent(*component);
     }
   }
+  // Walking every component each frame to find none gone was a fifth of a play frame's update.
+  if (!std::exchange(creationOrderStale_, false)) return;
   std::erase_if(creationOrder_, [](const auto& weak) {
     auto component = weak.lock();
     return !component || component->destroyed_;
